@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that the build, the program and the tests need.
+# Only what is missing is installed, so a second run is quick and offline.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
+  # run time: the SVG image plugin, the sound back end, X for a real screen
+  libqt6svg6 libqt6multimedia6 gstreamer1.0-plugins-base
+  libxkbcommon-x11-0 libxcb-cursor0 libgl1
+  # free fonts that stand in for "Arial", "Comic Sans MS" and "MS Sans Serif"
+  fontconfig fonts-liberation fonts-comic-neue fonts-dejavu-core
+  # headless screens for the gallery and for anyone without a display
+  xvfb xauth
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]})); then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "setup: these packages are missing and root is needed to install them: ${missing[*]}" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update
+  apt-get install -y --no-install-recommends "${missing[@]}"
+fi

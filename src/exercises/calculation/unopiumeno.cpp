@@ -1,0 +1,92 @@
+#include "unopiumeno.h"
+
+#include "casuale.h"
+#include "controlli.h"
+#include "programma.h"
+#include "tela.h"
+#include "testonumero.h"
+
+#include <QLabel>
+
+namespace {
+struct Quantita {
+    NumeroFisso valore;
+    const char* testo;
+};
+constexpr std::array<Quantita, 4> Aggiunte{{
+    {NumeroFisso::daDecimillesimi(10000), "1"},
+    {NumeroFisso::daDecimillesimi(1000), "0,1"},
+    {NumeroFisso::daDecimillesimi(100), "0,01"},
+    {NumeroFisso::daDecimillesimi(10), "0,001"},
+}};
+
+// For each kind: how many values, and how many thousandths one step is worth.
+struct Tipo {
+    int valori;
+    int passo;
+};
+constexpr std::array<Tipo, 13> Tipi{{
+    {99999, 1}, {9999, 1}, {9, 1}, {9, 10}, {9, 100}, {9, 1000}, {99, 1},
+    {99, 10},   {99, 100}, {99, 1000}, {999, 1}, {999, 10}, {999, 100},
+}};
+
+constexpr QRect PostoLabel3{720, 3360, 0, 840};
+constexpr QRect PostoText1{3960, 3480, 3345, 930};
+} // namespace
+
+const RigaUnoPiuMeno* TrovaUnoPiuMeno(QStringView nome)
+{
+    for (const RigaUnoPiuMeno& riga : FamigliaUnoPiuMeno) {
+        if (nome == QLatin1String(riga.nome))
+            return &riga;
+    }
+    return nullptr;
+}
+
+NumeroFisso DisegnaNumero(Casuale& casuale)
+{
+    const Tipo& tipo = Tipi[std::size_t(casuale.intero(int(Tipi.size())))];
+    return NumeroFisso::daMillesimi(qint64(casuale.daUnoA(tipo.valori)) * tipo.passo);
+}
+
+CompitoUnoPiuMeno DisegnaCompito(const RigaUnoPiuMeno& riga, Casuale& casuale)
+{
+    const NumeroFisso numero = DisegnaNumero(casuale);
+    const int indice = riga.passo >= 0 ? riga.passo : casuale.intero(int(Aggiunte.size()));
+    const auto& quantita = Aggiunte[std::size_t(indice)];
+    const NumeroFisso mostrato = riga.sottrazione ? numero + quantita.valore : numero;
+    const NumeroFisso atteso = riga.sottrazione ? numero : numero + quantita.valore;
+    const QString testo = FormattaNumero(mostrato, Formato::Migliaia, Formato::MigliaiaDecimali)
+        + (riga.sottrazione ? QStringLiteral(" - ") : QStringLiteral(" + ")) + QLatin1String(quantita.testo)
+        + QStringLiteral(" =");
+    return {numero, testo, atteso};
+}
+
+FormUnoPiuMeno::FormUnoPiuMeno(Programma& programma, const RigaUnoPiuMeno& riga, const QString& menuRitorno)
+    : SchermoEsercizio(programma, QLatin1String(riga.nome), menuRitorno), riga_(riga)
+{
+    Label3 = CreaEtichetta(tela(), QStringLiteral("Label3"), QString());
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    tela()->piazza(Label3, PostoLabel3, Caratteri::Arial36);
+    creaRisposta(PostoText1);
+}
+
+void FormUnoPiuMeno::NuovoEsercizio()
+{
+    apriCompito();
+    const CompitoUnoPiuMeno compito = DisegnaCompito(riga_, programma_.casuale);
+    programma_.stato.NumeroCorrente = compito.numero;
+    atteso_ = compito.atteso;
+
+    Label3->setText(compito.riga);
+    const int larghezza = Tela::larghezzaTesto(compito.riga, Caratteri::Arial36);
+    tela()->ridimensiona(Label3, {larghezza, PostoLabel3.height()});
+    // The answer box starts where the task line ends.
+    tela()->sposta(Text1, {PostoLabel3.left() + larghezza, PostoText1.top()});
+    preparaRisposta();
+}
+
+bool FormUnoPiuMeno::rispostaEsatta(NumeroFisso valore) const
+{
+    return valore == atteso_;
+}

@@ -1,0 +1,15 @@
+#include "esercizi.h"
+
+#include "calculation/unopiumeno.h"
+
+Schermata* CreaEsercizio(QStringView nome, Programma& programma, const QString& menuRitorno)
+{
+    if (const RigaUnoPiuMeno* riga = TrovaUnoPiuMeno(nome))
+        return new FormUnoPiuMeno(programma, *riga, menuRitorno);
+    return nullptr;
+}
+
+bool EsercizioDisponibile(QStringView nome)
+{
+    return TrovaUnoPiuMeno(nome) != nullptr;
+}

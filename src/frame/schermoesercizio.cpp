@@ -1,0 +1,184 @@
+#include "schermoesercizio.h"
+
+#include "colori.h"
+#include "controlli.h"
+#include "impostazioni.h"
+#include "navigatore.h"
+#include "programma.h"
+#include "tela.h"
+#include "testonumero.h"
+
+#include <QAction>
+
+namespace {
+QString TestoConteggio(const Conteggio& conteggio)
+{
+    return QLatin1Char(' ') + QString::number(conteggio.valore());
+}
+} // namespace
+
+SchermoEsercizio::SchermoEsercizio(Programma& programma, const QString& nome, const QString& menuRitorno,
+                                   const PostiCornice& posti, VociCornice voci)
+    : Schermata(programma, nome), menuRitorno_(menuRitorno)
+{
+    setWindowIcon(IconaProgramma());
+    Tela* t = tela();
+
+    ComandoIconaSi = new Immagine(Figure::Si, QStringLiteral("Esatto"), t);
+    ComandoIconaSi->setObjectName(QStringLiteral("ComandoIconaSi"));
+    t->piazza(ComandoIconaSi, posti.si);
+    ComandoIconaNo = new Immagine(Figure::No, QStringLiteral("Sbagliato"), t);
+    ComandoIconaNo->setObjectName(QStringLiteral("ComandoIconaNo"));
+    t->piazza(ComandoIconaNo, posti.no);
+    ComandoIconaNo->hide();
+
+    Label1 = CreaEtichetta(t, QStringLiteral("Label1"), QStringLiteral("Esatti"));
+    t->piazza(Label1, posti.label1, Caratteri::Arial12);
+    EtichettaEsatti = CreaEtichetta(t, QStringLiteral("EtichettaEsatti"), QStringLiteral("0"));
+    t->piazza(EtichettaEsatti, posti.esatti, Caratteri::Arial18);
+    Label2 = CreaEtichetta(t, QStringLiteral("Label2"), QStringLiteral("Errati"));
+    t->piazza(Label2, posti.label2, Caratteri::Arial12);
+    EtichettaErrati = CreaEtichetta(t, QStringLiteral("EtichettaErrati"), QStringLiteral("0"));
+    t->piazza(EtichettaErrati, posti.errati, Caratteri::Arial18);
+    for (QLabel* etichetta : {Label1, EtichettaEsatti, Label2, EtichettaErrati})
+        etichetta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    BottoneAvanti = new BottoneFigurato(QStringLiteral("avanti"), Figure::Avanti, t);
+    BottoneAvanti->setObjectName(QStringLiteral("BottoneAvanti"));
+    BottoneAvanti->setCursor(PuntatoreAvanti());
+    BottoneAvanti->setEnabled(false);
+    t->piazza(BottoneAvanti, posti.avanti, Caratteri::Arial14);
+    connect(BottoneAvanti, &QToolButton::clicked, this, [this] { NuovoEsercizio(); });
+
+    connect(aggiungiVoce(QStringLiteral("MenuAzzera"), QString::fromUtf8(voci.azzera)), &QAction::triggered,
+            this, &SchermoEsercizio::AzzeraConteggio);
+    connect(aggiungiVoce(QStringLiteral("MenuInformazioni"), QString::fromUtf8(voci.informazioni)),
+            &QAction::triggered, this, &SchermoEsercizio::MostraInformazioni);
+    connect(aggiungiVoce(QStringLiteral("mnuEsci"), QStringLiteral("Esci")), &QAction::triggered, this,
+            &SchermoEsercizio::Esci);
+}
+
+void SchermoEsercizio::attiva()
+{
+    EtichettaEsatti->setText(QStringLiteral("0"));
+    EtichettaErrati->setText(QStringLiteral("0"));
+    NuovoEsercizio();
+}
+
+CasellaRisposta* SchermoEsercizio::creaRisposta(QRect twips, int lunghezzaMassima, const Carattere& carattere)
+{
+    Text1 = new CasellaRisposta(tela());
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setMaxLength(lunghezzaMassima);
+    tela()->piazza(Text1, twips, carattere);
+    connect(Text1, &CasellaRisposta::invio, this, &SchermoEsercizio::rispostaDigitata);
+    return Text1;
+}
+
+void SchermoEsercizio::apriCompito()
+{
+    if (Text1)
+        Text1->setEnabled(true);
+    impostaSfondo(ColoreCasuale(programma_.casuale));
+    BottoneAvanti->setEnabled(false);
+}
+
+void SchermoEsercizio::preparaRisposta()
+{
+    Text1->clear();
+    Text1->setFocus();
+}
+
+bool SchermoEsercizio::rispostaEsatta(NumeroFisso valore) const
+{
+    return valore == programma_.stato.NumeroCorrente;
+}
+
+void SchermoEsercizio::rispostaDigitata()
+{
+    // After a right answer the box is off until "avanti"; nothing may count twice.
+    if (!Text1 || !Text1->isEnabled())
+        return;
+    const QString testo = Text1->text();
+    if (testo.isEmpty())
+        return;
+    StatoProgramma& stato = programma_.stato;
+    stato.NumeroValido = false;
+    ControllaNumero(testo, stato, programma_.messaggi);
+    if (!stato.NumeroValido) {
+        Text1->setFocus();
+        return;
+    }
+    // A text with no digit at all (a lone comma, blanks) is ignored like an empty box.
+    const std::optional<NumeroFisso> valore = LeggiNumero(testo);
+    if (!valore)
+        return;
+    if (rispostaEsatta(*valore))
+        SegnaEsatto();
+    else
+        SegnaErrato();
+}
+
+void SchermoEsercizio::SegnaEsatto()
+{
+    ComandoIconaSi->show();
+    ComandoIconaNo->hide();
+    programma_.stato.ContaEsatti.aggiungiUno();
+    SuonoEsatto();
+    EtichettaEsatti->setText(TestoConteggio(programma_.stato.ContaEsatti));
+    BottoneAvanti->setEnabled(true);
+    if (Text1)
+        Text1->setEnabled(false);
+}
+
+void SchermoEsercizio::SegnaErrato()
+{
+    ComandoIconaSi->hide();
+    ComandoIconaNo->show();
+    programma_.stato.ContaErrati.aggiungiUno();
+    SuonoErrato();
+    EtichettaErrati->setText(TestoConteggio(programma_.stato.ContaErrati));
+    if (Text1)
+        Text1->setFocus();
+}
+
+void SchermoEsercizio::scriviConteggi()
+{
+    EtichettaEsatti->setText(QStringLiteral("0"));
+    EtichettaErrati->setText(QStringLiteral("0"));
+}
+
+void SchermoEsercizio::AzzeraConteggio()
+{
+    scriviConteggi();
+    programma_.stato.azzeraConteggi();
+}
+
+void SchermoEsercizio::SuonoEsatto()
+{
+    if (!programma_.stato.SuoniAttivi)
+        return;
+    programma_.suoni.esatto(programma_.casuale.daUnoA(4));
+}
+
+void SchermoEsercizio::SuonoErrato()
+{
+    if (programma_.stato.SuoniAttivi)
+        programma_.suoni.errato();
+}
+
+void SchermoEsercizio::MostraInformazioni()
+{
+    const QString testo = QStringLiteral("Ardenzi  ") + ACapo + QStringLiteral(" ----------------------- ") + ACapo
+        + QString::fromUtf8(Impostazioni::Sito) + ACapo + QStringLiteral("mail: ")
+        + QString::fromUtf8(Impostazioni::Mail);
+    programma_.messaggi.informa(testo, TitoloProgramma, Icona::Informazione);
+}
+
+void SchermoEsercizio::Esci()
+{
+    if (!programma_.messaggi.chiedi(QStringLiteral("Vuoi tornare al menù?"), TitoloProgramma))
+        return;
+    programma_.navigatore.vaiA(menuRitorno_);
+    programma_.stato.azzeraConteggi();
+}

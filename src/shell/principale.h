@@ -1,0 +1,32 @@
+#pragma once
+
+#include "casuale.h"
+#include "istanzaunica.h"
+#include "messaggiqt.h"
+#include "navigatore.h"
+#include "programma.h"
+#include "suoniqt.h"
+
+class Schermata;
+
+// Builds any screen of the program by its name: the start screen, the menus and
+// the exercises of the catalogue.
+Schermata* CreaSchermo(const QString& nome, Programma& programma);
+
+// The program's start: refuses a second copy, turns sounds on and shows the start
+// screen. False when the program must end at once.
+bool Main(Programma& programma, IstanzaUnica& istanza);
+
+// The real services of one run.
+class Contesto {
+public:
+    Contesto();
+    bool avvia() { return Main(programma, istanza); }
+
+    CasualeOrologio casuale; // seeded once from the clock
+    MessaggiQt messaggi;
+    SuoniQt suoni;
+    Navigatore navigatore;
+    Programma programma;
+    IstanzaUnica istanza;
+};

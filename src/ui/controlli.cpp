@@ -1,0 +1,187 @@
+#include "controlli.h"
+
+#include <QCheckBox>
+#include <QHash>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QSvgRenderer>
+
+#include <memory>
+
+QSvgRenderer& Disegno(const QString& risorsa)
+{
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> disegni;
+    auto& disegno = disegni[risorsa];
+    if (!disegno)
+        disegno = std::make_shared<QSvgRenderer>(risorsa);
+    return *disegno;
+}
+
+namespace {
+QPixmap Pixmap(const QString& risorsa, QSize dimensione)
+{
+    QPixmap pixmap(dimensione);
+    pixmap.fill(Qt::transparent);
+    QPainter pittore(&pixmap);
+    Disegno(risorsa).render(&pittore);
+    return pixmap;
+}
+} // namespace
+
+QIcon IconaProgramma()
+{
+    static const QIcon icona = QIcon(Pixmap(Figure::Icona, {64, 64}));
+    return icona;
+}
+
+QCursor PuntatoreMano()
+{
+    static const QCursor puntatore(Pixmap(QStringLiteral(":/immagini/puntatore_mano.svg"), {32, 32}), 12, 2);
+    return puntatore;
+}
+
+QCursor PuntatoreAvanti()
+{
+    static const QCursor puntatore(Pixmap(QStringLiteral(":/immagini/puntatore_avanti.svg"), {32, 32}), 31, 16);
+    return puntatore;
+}
+
+Immagine::Immagine(const QString& risorsa, const QString& significato, QWidget* parent)
+    : QLabel(parent), risorsa_(risorsa)
+{
+    setAccessibleName(significato);
+    setToolTip(QString());
+}
+
+void Immagine::paintEvent(QPaintEvent*)
+{
+    QPainter pittore(this);
+    pittore.setRenderHint(QPainter::Antialiasing);
+    Disegno(risorsa_).render(&pittore, QRectF(rect()));
+}
+
+void Immagine::mousePressEvent(QMouseEvent* evento)
+{
+    QLabel::mousePressEvent(evento);
+    emit cliccata();
+}
+
+BottoneFigurato::BottoneFigurato(const QString& didascalia, const QString& risorsaFigura, QWidget* parent)
+    : QToolButton(parent)
+{
+    setText(didascalia);
+    setAccessibleName(didascalia);
+    setIcon(QIcon(Pixmap(risorsaFigura, {128, 128})));
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void BottoneFigurato::resizeEvent(QResizeEvent* evento)
+{
+    QToolButton::resizeEvent(evento);
+    adattaFigura();
+}
+
+void BottoneFigurato::changeEvent(QEvent* evento)
+{
+    QToolButton::changeEvent(evento);
+    if (evento->type() == QEvent::FontChange)
+        adattaFigura();
+}
+
+void BottoneFigurato::adattaFigura()
+{
+    const int lato = std::max(8, std::min(width() - 8, height() - fontMetrics().height() - 10));
+    setIconSize({lato, lato});
+}
+
+CasellaRisposta::CasellaRisposta(QWidget* parent) : QLineEdit(parent)
+{
+    setAlignment(Qt::AlignCenter);
+    setAccessibleName(QStringLiteral("Risposta"));
+}
+
+namespace {
+bool Invio(const QKeyEvent* evento)
+{
+    return evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+}
+} // namespace
+
+void CasellaRisposta::keyPressEvent(QKeyEvent* evento)
+{
+    if (!Invio(evento)) {
+        QLineEdit::keyPressEvent(evento);
+        return;
+    }
+    evento->accept();
+    if (evento->isAutoRepeat())
+        return;
+    if (evento_ == Evento::Pressione)
+        emit invio();
+    else
+        premutoQui_ = true;
+}
+
+void CasellaRisposta::keyReleaseEvent(QKeyEvent* evento)
+{
+    if (!Invio(evento)) {
+        QLineEdit::keyReleaseEvent(evento);
+        return;
+    }
+    evento->accept();
+    if (evento->isAutoRepeat() || evento_ != Evento::Rilascio || !premutoQui_)
+        return;
+    premutoQui_ = false;
+    emit invio();
+}
+
+void CasellaRisposta::focusOutEvent(QFocusEvent* evento)
+{
+    // A press whose release lands elsewhere (a message box) must not count later.
+    premutoQui_ = false;
+    QLineEdit::focusOutEvent(evento);
+}
+
+Bottone::Bottone(const QString& didascalia, QWidget* parent) : QPushButton(didascalia, parent)
+{
+    setAccessibleName(didascalia);
+}
+
+void Bottone::paintEvent(QPaintEvent*)
+{
+    QStylePainter pittore(this);
+    QStyleOptionButton opzione;
+    initStyleOption(&opzione);
+    opzione.text.clear();
+    pittore.drawControl(QStyle::CE_PushButton, opzione);
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &opzione, this).adjusted(2, 0, -2, 0);
+    pittore.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    pittore.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+QLabel* CreaEtichetta(QWidget* parent, const QString& nome, const QString& testo)
+{
+    auto* etichetta = new QLabel(testo, parent);
+    etichetta->setObjectName(nome);
+    return etichetta;
+}
+
+QPushButton* CreaBottone(QWidget* parent, const QString& nome, const QString& didascalia)
+{
+    auto* bottone = new Bottone(didascalia, parent);
+    bottone->setObjectName(nome);
+    bottone->setCursor(PuntatoreMano());
+    return bottone;
+}
+
+QCheckBox* CreaCasellaControllo(QWidget* parent, const QString& nome, const QString& didascalia)
+{
+    auto* casella = new QCheckBox(didascalia, parent);
+    casella->setObjectName(nome);
+    casella->setCursor(PuntatoreMano());
+    return casella;
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+class QCheckBox;
+class QSvgRenderer;
+
+// A picture shown stretched to its box, redrawn crisp at any scale.
+class Immagine : public QLabel {
+    Q_OBJECT
+public:
+    Immagine(const QString& risorsa, const QString& significato, QWidget* parent = nullptr);
+    QString risorsa() const { return risorsa_; }
+
+signals:
+    void cliccata();
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+
+private:
+    QString risorsa_;
+};
+
+// A button with its picture above its caption; the picture grows with the button.
+class BottoneFigurato : public QToolButton {
+    Q_OBJECT
+public:
+    BottoneFigurato(const QString& didascalia, const QString& risorsaFigura, QWidget* parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+
+private:
+    void adattaFigura();
+};
+
+// A push button whose caption wraps onto more lines when the button is narrow.
+class Bottone : public QPushButton {
+    Q_OBJECT
+public:
+    explicit Bottone(const QString& didascalia, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+};
+
+// The answer box. It reports Enter once per press: auto-repeat is ignored, and on
+// screens that answer on the release, a release is taken only after a press that
+// this box itself received (not the press that closed a message box).
+class CasellaRisposta : public QLineEdit {
+    Q_OBJECT
+public:
+    enum class Evento { Pressione, Rilascio };
+    explicit CasellaRisposta(QWidget* parent = nullptr);
+    void impostaEvento(Evento evento) { evento_ = evento; }
+
+signals:
+    void invio();
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    void keyReleaseEvent(QKeyEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
+
+private:
+    Evento evento_ = Evento::Pressione;
+    bool premutoQui_ = false;
+};
+
+// Pictures compiled into the program.
+namespace Figure {
+inline const QString Si = QStringLiteral(":/immagini/si.svg");
+inline const QString No = QStringLiteral(":/immagini/no.svg");
+inline const QString Avanti = QStringLiteral(":/immagini/avanti.svg");
+inline const QString Icona = QStringLiteral(":/immagini/icona.svg");
+inline const QString Esci = QStringLiteral(":/immagini/esci.svg");
+} // namespace Figure
+
+// Shared renderer of a picture, parsed once per run.
+QSvgRenderer& Disegno(const QString& risorsa);
+QIcon IconaProgramma();
+
+// Mouse pointers: the hand of the buttons and the arrow of "avanti".
+QCursor PuntatoreMano();
+QCursor PuntatoreAvanti();
+
+// Small builders that give each control its name, text and accessible name.
+QLabel* CreaEtichetta(QWidget* parent, const QString& nome, const QString& testo);
+QPushButton* CreaBottone(QWidget* parent, const QString& nome, const QString& didascalia);
+QCheckBox* CreaCasellaControllo(QWidget* parent, const QString& nome, const QString& didascalia);

@@ -1,0 +1,77 @@
+#include "schermata.h"
+
+#include "carattere.h"
+#include "tela.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QResizeEvent>
+
+QColor ColoreDaBGR(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+Schermata::Schermata(Programma& programma, const QString& nome, QWidget* parent)
+    : QWidget(parent), programma_(programma), tela_(new Tela(this))
+{
+    setObjectName(nome);
+    setAutoFillBackground(true);
+    setFont(Caratteri::Modulo.aScala(1.0));
+    resize(Tela::LarghezzaRiferimento, Tela::AltezzaRiferimento);
+}
+
+QMenuBar* Schermata::barraMenu()
+{
+    if (!barra_) {
+        barra_ = new QMenuBar(this);
+        barra_->setNativeMenuBar(false);
+        // The menu bar keeps the system colours, not the screen's random background.
+        QPalette tavolozza = QApplication::palette(barra_);
+        tavolozza.setColor(QPalette::Window, tavolozza.color(QPalette::Window));
+        barra_->setPalette(tavolozza);
+        barra_->setAutoFillBackground(true);
+        disponi();
+    }
+    return barra_;
+}
+
+QAction* Schermata::aggiungiVoce(const QString& nome, const QString& didascalia)
+{
+    QAction* voce = barraMenu()->addAction(didascalia);
+    voce->setObjectName(nome);
+    return voce;
+}
+
+void Schermata::impostaSfondo(quint32 bgr)
+{
+    QPalette tavolozza = palette();
+    tavolozza.setColor(QPalette::Window, ColoreDaBGR(bgr));
+    setPalette(tavolozza);
+}
+
+QColor Schermata::sfondo() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void Schermata::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    disponi();
+}
+
+void Schermata::disponi()
+{
+    // The design was drawn for a whole 800 x 600 screen with its menu bar inside,
+    // so the scale counts the full window and the menu bar grows with it.
+    const double scala = Tela::scalaPer(size());
+    int altoTela = 0;
+    if (barra_) {
+        barra_->setFont(Caratteri::Modulo.aScala(scala));
+        altoTela = barra_->sizeHint().height();
+        barra_->setGeometry(0, 0, width(), altoTela);
+    }
+    tela_->impostaScala(scala);
+    tela_->setGeometry(0, altoTela, width(), height() - altoTela);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "suoni.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class QSoundEffect;
+
+// Plays the five files of the "suoni" folder beside the program. The players are
+// made at the first sound, not at start-up, and kept for the whole run.
+class SuoniQt final : public Suoni {
+public:
+    explicit SuoniQt(QString cartella);
+    ~SuoniQt() override;
+    void esatto(int quale) override;
+    void errato() override;
+
+    static QString CartellaPredefinita();
+
+private:
+    void suona(std::size_t indice);
+
+    QString cartella_;
+    std::array<std::unique_ptr<QSoundEffect>, 5> effetti_;
+};

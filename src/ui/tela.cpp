@@ -1,0 +1,111 @@
+#include "tela.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <cmath>
+
+Tela::Tela(QWidget* parent) : QWidget(parent) {}
+
+void Tela::piazza(QWidget* controllo, QRect twips, std::optional<Carattere> carattere)
+{
+    if (controllo->parentWidget() != this)
+        controllo->setParent(this);
+    if (Posto* posto = trova(controllo)) {
+        posto->twips = twips;
+        posto->carattere = carattere;
+        applica(*posto);
+        return;
+    }
+    posti_.push_back({controllo, twips, carattere});
+    applica(posti_.back());
+}
+
+void Tela::sposta(QWidget* controllo, QPoint twips)
+{
+    if (Posto* posto = trova(controllo)) {
+        posto->twips.moveTopLeft(twips);
+        applica(*posto);
+    }
+}
+
+void Tela::ridimensiona(QWidget* controllo, QSize twips)
+{
+    if (Posto* posto = trova(controllo)) {
+        posto->twips.setSize(twips);
+        applica(*posto);
+    }
+}
+
+QRect Tela::rettangolo(const QWidget* controllo) const
+{
+    const Posto* posto = trova(controllo);
+    return posto ? posto->twips : QRect();
+}
+
+int Tela::larghezzaTesto(const QString& testo, const Carattere& carattere)
+{
+    return QFontMetrics(carattere.aScala(1.0)).horizontalAdvance(testo) * TwipsPerPixel;
+}
+
+double Tela::scalaPer(QSize finestra)
+{
+    if (finestra.isEmpty())
+        return 1.0;
+    return std::min(double(finestra.width()) / LarghezzaRiferimento,
+                    double(finestra.height()) / AltezzaRiferimento);
+}
+
+void Tela::impostaScala(double scala)
+{
+    if (scala <= 0.0 || scala == scala_)
+        return;
+    scala_ = scala;
+    applicaTutti();
+}
+
+QRect Tela::inPixel(QRect twips) const
+{
+    // Both edges are rounded, not the size, so neighbouring controls never gap.
+    const int margine = std::max(0, (width() - qRound(LarghezzaRiferimento * scala_)) / 2);
+    auto px = [this](int t) { return int(std::lround(t * scala_ / TwipsPerPixel)); };
+    const int sinistra = px(twips.left());
+    const int alto = px(twips.top());
+    const int destra = px(twips.left() + twips.width());
+    const int basso = px(twips.top() + twips.height());
+    return {margine + sinistra, alto, destra - sinistra, basso - alto};
+}
+
+void Tela::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    applicaTutti();
+}
+
+Tela::Posto* Tela::trova(const QWidget* controllo)
+{
+    auto it = std::find_if(posti_.begin(), posti_.end(),
+                           [controllo](const Posto& p) { return p.controllo == controllo; });
+    return it == posti_.end() ? nullptr : &*it;
+}
+
+const Tela::Posto* Tela::trova(const QWidget* controllo) const
+{
+    return const_cast<Tela*>(this)->trova(controllo);
+}
+
+void Tela::applica(const Posto& posto) const
+{
+    if (!posto.controllo)
+        return;
+    if (posto.carattere)
+        posto.controllo->setFont(posto.carattere->aScala(scala_));
+    posto.controllo->setGeometry(inPixel(posto.twips));
+}
+
+void Tela::applicaTutti()
+{
+    std::erase_if(posti_, [](const Posto& p) { return p.controllo.isNull(); });
+    for (const Posto& posto : posti_)
+        applica(posto);
+}
