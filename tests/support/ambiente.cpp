@@ -1,0 +1,91 @@
+#include "ambiente.h"
+
+#include "principale.h"
+#include "schermata.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+
+double CasualeScriptata::rnd()
+{
+    // A test that runs dry has drawn more than it scripted: stop it at once.
+    if (coda_.isEmpty())
+        qFatal("the scripted random source ran dry");
+    return coda_.dequeue();
+}
+
+void CasualeScriptata::intero(int i, int n)
+{
+    coda_.enqueue((i + 0.5) / n);
+}
+
+void MessaggiRegistrati::informa(const QString& testo, const QString& titolo, Icona icona)
+{
+    boxes.append({testo, titolo, icona, false});
+}
+
+bool MessaggiRegistrati::chiedi(const QString& testo, const QString& titolo)
+{
+    boxes.append({testo, titolo, Icona::Domanda, true});
+    return risposte.isEmpty() ? false : risposte.dequeue();
+}
+
+Ambiente::Ambiente()
+    : navigatore([this] { terminato = true; }), programma{StatoProgramma{}, casuale, messaggi, suoni, navigatore}
+{
+    navigatore.impostaFabbrica([this](const QString& nome) { return CreaSchermo(nome, programma); });
+}
+
+Ambiente::~Ambiente()
+{
+    EliminaRinviati();
+}
+
+Schermata* Ambiente::apri(const QString& nome)
+{
+    if (!navigatore.vaiA(nome))
+        return nullptr;
+    EliminaRinviati();
+    // Focus checks need the window to be the active one, as it is for a pupil.
+    QWidget* finestra = navigatore.finestra();
+    if (!finestra->isActiveWindow()) {
+        finestra->activateWindow();
+        if (!QTest::qWaitForWindowActive(finestra))
+            qWarning("the window did not become active");
+    }
+    return corrente();
+}
+
+Schermata* Ambiente::corrente() const
+{
+    return navigatore.corrente();
+}
+
+void EliminaRinviati()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void DigitaEInvia(QLineEdit* casella, const QString& testo)
+{
+    casella->clear();
+    // One key a character, as a keyboard would send it, whatever its script.
+    for (const QChar carattere : testo)
+        QTest::sendKeyEvent(QTest::Click, casella, Qt::Key_unknown, QString(carattere), Qt::NoModifier);
+    QTest::keyClick(casella, Qt::Key_Return);
+}
+
+void ScegliVoce(Schermata* schermo, const QString& nome)
+{
+    auto* voce = schermo->findChild<QAction*>(nome);
+    QVERIFY2(voce, qPrintable(nome));
+    voce->trigger();
+}
+
+int FinestreAperte()
+{
+    EliminaRinviati();
+    return int(QApplication::topLevelWidgets().size());
+}
