@@ -1,0 +1,108 @@
+// virgolandia-galleria: draws every built screen with a fixed task and saves it
+// as PNG at 800 x 600 and at 1920 x 1080.
+// Usage: virgolandia-galleria [output folder]   (default: ./galleria)
+
+#include "carattere.h"
+#include "casuale.h"
+#include "catalogo.h"
+#include "esercizi.h"
+#include "messaggi.h"
+#include "navigatore.h"
+#include "principale.h"
+#include "programma.h"
+#include "schermata.h"
+#include "suoni.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QSize>
+#include <QStringList>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+
+constexpr quint64 SemeGalleria = 2002;
+
+// A picture must never wait on a message box.
+class MessaggiMuti final : public Messaggi {
+public:
+    void informa(const QString&, const QString&, Icona) override {}
+    bool chiedi(const QString&, const QString&) override { return false; }
+};
+
+class SuoniMuti final : public Suoni {
+public:
+    void esatto(int) override {}
+    void errato() override {}
+};
+
+QStringList SchermiDaRitrarre()
+{
+    QStringList nomi{QLatin1String(NomiSchermi::Avvio), QLatin1String(NomiSchermi::Menu),
+                     QLatin1String(NomiSchermi::MenuGrafici), QLatin1String(NomiSchermi::MenuNumeri)};
+    for (const VoceCatalogo& voce : Catalogo) {
+        const QString nome = QLatin1String(voce.schermo);
+        if (EsercizioDisponibile(nome) && !nomi.contains(nome))
+            nomi << nome;
+    }
+    return nomi;
+}
+
+// One screen at one size; a fresh seed each time so every picture can be redrawn alike.
+bool RitraiSchermo(const QString& nome, QSize dimensioni, const QDir& cartella, QTextStream& uscita)
+{
+    CasualeOrologio casuale(SemeGalleria);
+    MessaggiMuti messaggi;
+    SuoniMuti suoni;
+    Navigatore navigatore;
+    Programma programma{StatoProgramma{}, casuale, messaggi, suoni, navigatore};
+
+    std::unique_ptr<Schermata> schermo(CreaSchermo(nome, programma));
+    if (!schermo) {
+        uscita << "non costruito: " << nome << Qt::endl;
+        return false;
+    }
+    schermo->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    schermo->resize(dimensioni);
+    schermo->show();
+    schermo->attiva();
+    QApplication::processEvents();
+
+    const QString file = cartella.filePath(
+        QStringLiteral("%1-%2x%3.png").arg(nome).arg(dimensioni.width()).arg(dimensioni.height()));
+    if (!schermo->grab().save(file, "PNG")) {
+        uscita << "non scritto: " << file << Qt::endl;
+        return false;
+    }
+    uscita << file << Qt::endl;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Works on a machine with no display unless a platform is chosen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication applicazione(argc, argv);
+
+    const QStringList argomenti = QApplication::arguments();
+    const QString destinazione = argomenti.size() > 1 ? argomenti.at(1) : QStringLiteral("galleria");
+    QDir cartella(destinazione);
+    QTextStream uscita(stdout);
+    if (!cartella.mkpath(QStringLiteral("."))) {
+        QTextStream(stderr) << "cartella non creata: " << destinazione << Qt::endl;
+        return 1;
+    }
+
+    RegistraSostituzioniCaratteri();
+    bool riuscito = true;
+    for (const QString& nome : SchermiDaRitrarre())
+        for (const QSize dimensioni : {QSize(800, 600), QSize(1920, 1080)})
+            riuscito = RitraiSchermo(nome, dimensioni, cartella, uscita) && riuscito;
+    return riuscito ? 0 : 1;
+}
