@@ -1,0 +1,332 @@
+#include "ambiente.h"
+#include "catalogo.h"
+#include "esercizi.h"
+#include "istanzaunica.h"
+#include "principale.h"
+#include "tela.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+// Each menu load draws its background colour.
+Schermata* Apri(Ambiente& a, const QString& nome)
+{
+    a.casuale.intero(0, 18);
+    return a.apri(nome);
+}
+
+// Clicks a button of the screen on view; the draws the new screen makes must be scripted first.
+void Clicca(Ambiente& a, const QString& nome)
+{
+    auto* bottone = a.trova<QAbstractButton>(nome);
+    QVERIFY2(bottone, qPrintable(nome));
+    QVERIFY2(bottone->isEnabled(), qPrintable(nome));
+    QTest::mouseClick(bottone, Qt::LeftButton);
+    EliminaRinviati();
+}
+
+QString Nome(Ambiente& a)
+{
+    return a.corrente() ? a.corrente()->objectName() : QString();
+}
+
+// Twips to pixels at 96 dpi; a fraction of a pixel rounds, edge by edge.
+QRect PixelDi(QRect twips)
+{
+    auto px = [](int t) { return qRound(t / 15.0); };
+    const int sinistra = px(twips.left());
+    const int alto = px(twips.top());
+    return {sinistra, alto, px(twips.left() + twips.width()) - sinistra, px(twips.top() + twips.height()) - alto};
+}
+} // namespace
+
+class TestShell : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QCOMPARE(FinestreAperte(), 0); }
+
+    void avvio();
+    void unaSecondaCopiaERifiutata();
+    void unaCopiaCadutaNonBlocca();
+    void menuPrincipale();
+    void catalogoCompleto();
+    void bottoniDelMenu_data();
+    void bottoniDelMenu();
+    void tornaAlMenuPrincipale_data();
+    void tornaAlMenuPrincipale();
+    void suoniCondivisi();
+    void conteggiAzzeratiDalMenu();
+    void uscitaNo();
+    void uscitaSi();
+    void schermoSconosciuto();
+};
+
+void TestShell::avvio()
+{
+    QTemporaryDir cartella;
+    IstanzaUnica istanza(cartella.filePath("v.lock"));
+    Ambiente a;
+    a.casuale.intero(2, 18);
+    QVERIFY(Main(a.programma, istanza));
+    EliminaRinviati();
+    QCOMPARE(Nome(a), "FormAvvio");
+    QVERIFY(a.programma.stato.SuoniAttivi);
+    QCOMPARE(a.corrente()->sfondo(), QColor(0xFF, 0xFF, 0xC0));
+    QCOMPARE(a.programma.stato.DimensioniSchermo, QSizeF(800, 600));
+    QCOMPARE(a.trova<QLabel>("Label2(1)")->text(), "Esercitazioni matematiche");
+    QCOMPARE(a.trova<QLabel>("Label2(0)")->text(), "Virgolandia");
+    QCOMPARE(a.trova<QLabel>("Label2(0)")->font().pixelSize(), 96);
+    QCOMPARE(a.trova<QLabel>("Label1")->text(), "11 agosto 2002");
+    auto* avvio = a.trova<QAbstractButton>("BottoneAvvio");
+    QCOMPARE(avvio->text(), "Avvio");
+    QCOMPARE(avvio->geometry(), PixelDi({3720, 5880, 4110, 1515}));
+
+    // One borderless window fills the screen.
+    QWidget* finestra = a.navigatore.finestra();
+    QCOMPARE(QApplication::topLevelWidgets().size(), 1);
+    QVERIFY(finestra->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(finestra->size(), QSize(800, 600));
+
+    a.casuale.intero(0, 18);
+    Clicca(a, "BottoneAvvio");
+    QCOMPARE(Nome(a), "FormMenu");
+    QCOMPARE(QApplication::topLevelWidgets().size(), 1);
+    QVERIFY(a.casuale.vuota());
+}
+
+void TestShell::unaSecondaCopiaERifiutata()
+{
+    QTemporaryDir cartella;
+    IstanzaUnica prima(cartella.filePath("v.lock"));
+    QVERIFY(prima.acquisisci());
+
+    IstanzaUnica seconda(cartella.filePath("v.lock"));
+    Ambiente a;
+    QVERIFY(!Main(a.programma, seconda));
+    QCOMPARE(a.messaggi.boxes.size(), 1);
+    QCOMPARE(a.messaggi.boxes[0].testo, QString::fromUtf8("E' già stata avviata una copia di questo programma!"));
+    QCOMPARE(a.messaggi.boxes[0].titolo, "Error");
+    QCOMPARE(a.messaggi.boxes[0].icona, Icona::Errore);
+    QVERIFY(!a.navigatore.corrente());
+    QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+    // The first copy keeps its lock.
+    QVERIFY(prima.acquisisci());
+}
+
+void TestShell::unaCopiaCadutaNonBlocca()
+{
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath("v.lock");
+    // A copy that takes the lock and dies without letting it go.
+    const pid_t figlio = fork();
+    if (figlio == 0) {
+        IstanzaUnica caduta(percorso);
+        _exit(caduta.acquisisci() ? 0 : 1);
+    }
+    int stato = 0;
+    QCOMPARE(waitpid(figlio, &stato, 0), figlio);
+    QVERIFY(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+    QVERIFY(QFile::exists(percorso));
+
+    IstanzaUnica nuova(percorso);
+    QVERIFY(nuova.acquisisci());
+}
+
+void TestShell::menuPrincipale()
+{
+    Ambiente a;
+    Apri(a, "FormMenu");
+    const QList<std::pair<QString, QString>> bottoni = {
+        {"Command2", "Esercizi con supporto grafico"},
+        {"Command3", "Esercizi con solo numeri"},
+        {"Command1", "Esci"},
+    };
+    for (const auto& [nome, didascalia] : bottoni)
+        QCOMPARE(a.trova<QAbstractButton>(nome)->text(), didascalia);
+    QCOMPARE(a.trova<QAbstractButton>("Command2")->geometry(), PixelDi({3720, 360, 4500, 1155}));
+    QCOMPARE(a.trova<QAbstractButton>("Command2")->font().pixelSize(), 21);
+    auto* check = a.trova<QCheckBox>("Check1");
+    QCOMPARE(check->text(), "Suoni attivati");
+    QCOMPARE(check->geometry(), PixelDi({4230, 4320, 3135, 375}));
+    QVERIFY(check->isChecked());
+    QCOMPARE(check->palette().color(QPalette::Window), a.corrente()->sfondo());
+}
+
+void TestShell::catalogoCompleto()
+{
+    int grafici = 0;
+    int numeri = 0;
+    QSet<QString> schermi;
+    for (const VoceCatalogo& voce : Catalogo) {
+        (voce.menu == MenuEsercizi::Grafici ? grafici : numeri)++;
+        schermi.insert(voce.schermo);
+    }
+    QCOMPARE(grafici, 16);
+    QCOMPARE(numeri, 29);
+    QCOMPARE(schermi.size(), 45);
+    for (const char* nome : {"Form1", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9"})
+        QVERIFY2(EsercizioDisponibile(QString::fromLatin1(nome)), nome);
+}
+
+void TestShell::bottoniDelMenu_data()
+{
+    QTest::addColumn<int>("indice");
+    for (int i = 0; i < int(Catalogo.size()); ++i) {
+        const VoceCatalogo& voce = Catalogo[std::size_t(i)];
+        QTest::addRow("%s", voce.schermo) << i;
+    }
+}
+
+void TestShell::bottoniDelMenu()
+{
+    QFETCH(int, indice);
+    const VoceCatalogo& voce = Catalogo[std::size_t(indice)];
+    const QString menu = voce.menu == MenuEsercizi::Grafici ? "FormMenuGrafici" : "FormMenuNumeri";
+    Ambiente a;
+    a.programma.stato.SuoniAttivi = false;
+    Apri(a, menu);
+    auto* bottone = a.trova<QAbstractButton>(voce.controllo);
+    QVERIFY(bottone);
+    QCOMPARE(bottone->text(), QString::fromUtf8(voce.didascalia));
+    const int larghezza = voce.menu == MenuEsercizi::Grafici ? 4800 : 2700;
+    QCOMPARE(bottone->geometry(), PixelDi({voce.sinistra, voce.alto, larghezza, 700}));
+    QCOMPARE(bottone->font().pixelSize(), 19);
+
+    const bool costruito = EsercizioDisponibile(QString::fromLatin1(voce.schermo));
+    QCOMPARE(bottone->isEnabled(), costruito);
+    if (!costruito) {
+        QTest::mouseClick(bottone, Qt::LeftButton);
+        QCOMPARE(Nome(a), menu);
+        return;
+    }
+    // The exercise opens, counts from zero, and "Esci" goes back to its own menu.
+    a.programma.stato.ContaErrati.aggiungiUno();
+    a.casuale.intero(0, 18);
+    a.casuale.intero(5, 13);
+    a.casuale.intero(0, 9);
+    a.casuale.intero(0, 4);
+    Clicca(a, voce.controllo);
+    QCOMPARE(Nome(a), QString::fromLatin1(voce.schermo));
+    QCOMPARE(a.trova<QLabel>("EtichettaErrati")->text(), "0");
+    QCOMPARE(a.trova<QLabel>("EtichettaEsatti")->text(), "0");
+
+    a.programma.stato.ContaEsatti.aggiungiUno();
+    a.messaggi.risposte.enqueue(true);
+    a.casuale.intero(0, 18);
+    ScegliVoce(a.corrente(), "mnuEsci");
+    EliminaRinviati();
+    QCOMPARE(Nome(a), QString::fromLatin1(voce.ritorno));
+    QCOMPARE(a.programma.stato.ContaEsatti.valore(), 0);
+    QCOMPARE(QApplication::topLevelWidgets().size(), 1);
+}
+
+void TestShell::tornaAlMenuPrincipale_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QRect>("posto");
+    QTest::newRow("grafici") << "FormMenuGrafici" << QRect(6240, 7080, 4800, 700);
+    QTest::newRow("numeri") << "FormMenuNumeri" << QRect(8760, 6120, 2700, 700);
+}
+
+void TestShell::tornaAlMenuPrincipale()
+{
+    QFETCH(QString, menu);
+    QFETCH(QRect, posto);
+    Ambiente a;
+    Apri(a, "FormMenu");
+    a.casuale.intero(0, 18);
+    Clicca(a, menu == "FormMenuGrafici" ? "Command2" : "Command3");
+    QCOMPARE(Nome(a), menu);
+    auto* torna = a.trova<QAbstractButton>("Command1");
+    QCOMPARE(torna->text(), QString::fromUtf8("Torna al menù principale"));
+    QCOMPARE(torna->geometry(), PixelDi(posto));
+    a.casuale.intero(0, 18);
+    Clicca(a, "Command1");
+    QCOMPARE(Nome(a), "FormMenu");
+}
+
+void TestShell::suoniCondivisi()
+{
+    Ambiente a;
+    Apri(a, "FormMenuNumeri");
+    QTest::mouseClick(a.trova<QCheckBox>("Check1"), Qt::LeftButton);
+    QVERIFY(!a.programma.stato.SuoniAttivi);
+    a.casuale.intero(0, 18);
+    Clicca(a, "Command1");
+    QVERIFY(!a.trova<QCheckBox>("Check1")->isChecked());
+    a.casuale.intero(0, 18);
+    Clicca(a, "Command2");
+    QCOMPARE(Nome(a), "FormMenuGrafici");
+    QVERIFY(!a.trova<QCheckBox>("Check1")->isChecked());
+
+    // No sound in an exercise until the box is ticked again.
+    a.casuale.intero(0, 18);
+    Clicca(a, "Command1");
+    a.casuale.intero(0, 18);
+    Clicca(a, "Command3");
+    a.casuale.intero(0, 18);
+    a.casuale.intero(5, 13);
+    a.casuale.intero(0, 9);
+    Clicca(a, "Command10");
+    DigitaEInvia(a.trova<QLineEdit>("Text1"), "2");
+    DigitaEInvia(a.trova<QLineEdit>("Text1"), "1");
+    QCOMPARE(a.trova<QLabel>("EtichettaEsatti")->text(), " 1");
+    QVERIFY(a.suoni.suonati.isEmpty());
+}
+
+void TestShell::conteggiAzzeratiDalMenu()
+{
+    Ambiente a;
+    a.programma.stato.ContaEsatti.aggiungiUno();
+    a.programma.stato.ContaErrati.aggiungiUno();
+    Apri(a, "FormMenuGrafici");
+    QCOMPARE(a.programma.stato.ContaEsatti.valore(), 0);
+    QCOMPARE(a.programma.stato.ContaErrati.valore(), 0);
+}
+
+void TestShell::uscitaNo()
+{
+    Ambiente a;
+    Apri(a, "FormMenu");
+    const QColor colore = a.corrente()->sfondo();
+    a.messaggi.risposte.enqueue(false);
+    Clicca(a, "Command1");
+    QCOMPARE(a.messaggi.boxes.size(), 1);
+    QCOMPARE(a.messaggi.boxes[0].testo, "Vuoi uscire dal programma?");
+    QCOMPARE(a.messaggi.boxes[0].titolo, "Virgolandia");
+    QVERIFY(a.messaggi.boxes[0].domanda);
+    QCOMPARE(Nome(a), "FormMenu");
+    QCOMPARE(a.corrente()->sfondo(), colore);
+    QVERIFY(a.trova<QCheckBox>("Check1")->isChecked());
+    QVERIFY(!a.terminato);
+}
+
+void TestShell::uscitaSi()
+{
+    Ambiente a;
+    Apri(a, "FormMenu");
+    a.messaggi.risposte.enqueue(true);
+    Clicca(a, "Command1");
+    QVERIFY(a.terminato);
+    QVERIFY(!a.navigatore.finestra());
+    QCOMPARE(FinestreAperte(), 0);
+}
+
+void TestShell::schermoSconosciuto()
+{
+    Ambiente a;
+    Apri(a, "FormMenu");
+    QVERIFY(!a.navigatore.vaiA("Form100g")); // on the menu, not built yet
+    QVERIFY(!a.navigatore.vaiA("NonEsiste"));
+    QCOMPARE(Nome(a), "FormMenu");
+}
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"

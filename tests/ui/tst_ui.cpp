@@ -1,0 +1,176 @@
+#include "ambiente.h"
+#include "carattere.h"
+#include "controlli.h"
+#include "messaggiqt.h"
+#include "tela.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTimer>
+
+class TestUi : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QCOMPARE(FinestreAperte(), 0); }
+
+    void scala_data();
+    void scala();
+    void telaSegueLaFinestra();
+    void schermoGrande();
+    void invioSulRilascio();
+    void messaggiVeri_data();
+    void messaggiVeri();
+};
+
+void TestUi::scala_data()
+{
+    QTest::addColumn<QSize>("finestra");
+    QTest::addColumn<double>("scala");
+    QTest::newRow("design") << QSize(800, 600) << 1.0;
+    QTest::newRow("whiteboard") << QSize(1920, 1080) << 1.8;
+    QTest::newRow("4:3") << QSize(1024, 768) << 1.28;
+    QTest::newRow("netbook") << QSize(1024, 600) << 1.0;
+    QTest::newRow("small") << QSize(640, 480) << 0.8;
+}
+
+void TestUi::scala()
+{
+    QFETCH(QSize, finestra);
+    QFETCH(double, scala);
+    QCOMPARE(Tela::scalaPer(finestra), scala);
+}
+
+void TestUi::telaSegueLaFinestra()
+{
+    QWidget genitore;
+    genitore.resize(1920, 1080);
+    auto* tela = new Tela(&genitore);
+    genitore.show();
+    tela->impostaScala(Tela::scalaPer(genitore.size()));
+    tela->resize(genitore.size());
+    auto* etichetta = new QLabel("12,5", tela);
+    tela->piazza(etichetta, {720, 3360, 1500, 840}, Caratteri::Arial36);
+    // The 1440-pixel-wide design is centred across the 1920 pixels.
+    QCOMPARE(etichetta->geometry(), QRect(240 + 86, 403, 180, 101));
+    QCOMPARE(etichetta->font().pixelSize(), 86);
+
+    tela->sposta(etichetta, {0, 0});
+    QCOMPARE(etichetta->geometry().topLeft(), QPoint(240, 0));
+    QCOMPARE(tela->rettangolo(etichetta), QRect(0, 0, 1500, 840));
+
+    // Back to the design size: every control at its twips / 15.
+    tela->resize(800, 600);
+    tela->impostaScala(1.0);
+    QCOMPARE(etichetta->geometry(), QRect(0, 0, 100, 56));
+    QCOMPARE(etichetta->font().pixelSize(), 48);
+
+    // A control deleted by its screen leaves the canvas working.
+    delete etichetta;
+    tela->resize(1024, 768);
+    QCOMPARE(tela->rettangolo(etichetta), QRect());
+}
+
+void TestUi::schermoGrande()
+{
+    Ambiente a;
+    a.casuale.intero(0, 18);
+    a.casuale.intero(5, 13);
+    a.casuale.intero(6, 9); // 7 + 1 =
+    QVERIFY(a.apri("Form1"));
+    Schermata* schermo = a.corrente();
+    auto* text1 = a.trova<QLineEdit>("Text1");
+    auto* label3 = a.trova<QLabel>("Label3");
+    const QRect piccola = text1->geometry();
+    const int distanza = text1->geometry().left() - label3->geometry().right();
+
+    a.navigatore.finestra()->resize(1920, 1080);
+    QCOMPARE(schermo->size(), QSize(1920, 1080));
+    QCOMPARE(schermo->tela()->scala(), 1.8);
+    QCOMPARE(text1->font().pixelSize(), 86);
+    QCOMPARE(text1->width(), qRound(piccola.width() * 1.8));
+    QCOMPARE(text1->y(), qRound(3480 * 1.8 / 15));
+    // The answer box still starts where the task line ends.
+    QVERIFY(std::abs((text1->geometry().left() - label3->geometry().right()) - distanza) <= 1);
+    QCOMPARE(a.trova<QWidget>("ComandoIconaSi")->size(), QSize(qRound(2595 * 1.8 / 15) - qRound(1500 * 1.8 / 15),
+                                                              qRound(1455 * 1.8 / 15) - qRound(480 * 1.8 / 15)));
+    // The background is the whole window's.
+    QCOMPARE(schermo->tela()->width(), 1920);
+    QVERIFY(schermo->autoFillBackground());
+}
+
+void TestUi::invioSulRilascio()
+{
+    CasellaRisposta casella;
+    casella.impostaEvento(CasellaRisposta::Evento::Rilascio);
+    casella.show();
+    QSignalSpy invii(&casella, &CasellaRisposta::invio);
+
+    // The release of the Enter that closed a message box arrives alone: ignored.
+    QTest::keyRelease(&casella, Qt::Key_Return);
+    QCOMPARE(invii.size(), 0);
+    QTest::keyPress(&casella, Qt::Key_Return);
+    QCOMPARE(invii.size(), 0);
+    QTest::keyRelease(&casella, Qt::Key_Return);
+    QCOMPARE(invii.size(), 1);
+    QTest::keyRelease(&casella, Qt::Key_Return);
+    QCOMPARE(invii.size(), 1);
+    // Other keys type as usual.
+    QTest::keyClicks(&casella, "1,5");
+    QCOMPARE(casella.text(), "1,5");
+    QCOMPARE(invii.size(), 1);
+}
+
+void TestUi::messaggiVeri_data()
+{
+    QTest::addColumn<bool>("si");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
+void TestUi::messaggiVeri()
+{
+    QFETCH(bool, si);
+    MessaggiQt messaggi;
+    QString testoVisto;
+    QString titoloVisto;
+    QStringList bottoni;
+    QMessageBox::Icon icona = QMessageBox::NoIcon;
+    // Answers the box from inside its own event loop, as a pupil's click would.
+    auto rispondi = [&](const QString& scelta) {
+        QTimer::singleShot(0, [&, scelta] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            testoVisto = box->text();
+            titoloVisto = box->windowTitle();
+            icona = box->icon();
+            bottoni.clear();
+            for (QAbstractButton* bottone : box->buttons())
+                bottoni << bottone->text();
+            for (QAbstractButton* bottone : box->buttons()) {
+                if (bottone->text() == scelta)
+                    QTest::mouseClick(bottone, Qt::LeftButton);
+            }
+        });
+    };
+
+    rispondi(si ? QString::fromUtf8("Sì") : "No");
+    QCOMPARE(messaggi.chiedi(QString::fromUtf8("Vuoi tornare al menù?"), "Virgolandia"), si);
+    QCOMPARE(testoVisto, QString::fromUtf8("Vuoi tornare al menù?"));
+    QCOMPARE(titoloVisto, "Virgolandia");
+    QCOMPARE(icona, QMessageBox::Question);
+    bottoni.sort();
+    QCOMPARE(bottoni, (QStringList{"No", QString::fromUtf8("Sì")}));
+
+    rispondi("OK");
+    messaggi.informa("Prima riga.\r\nSeconda riga.", "Error", Icona::Errore);
+    QCOMPARE(testoVisto, "Prima riga.\nSeconda riga.");
+    QCOMPARE(titoloVisto, "Error");
+    QCOMPARE(icona, QMessageBox::Critical);
+    QCOMPARE(bottoni, QStringList{"OK"});
+}
+
+QTEST_MAIN(TestUi)
+#include "tst_ui.moc"
