@@ -75,6 +75,7 @@ void SchermoMenu::attiva()
     Check1->setChecked(programma_.stato.SuoniAttivi);
     impostaSfondo(ColoreCasuale(programma_.casuale));
     // The check box takes the menu's colour so that it blends in.
+    Check1->setBackgroundRole(QPalette::Window);
     Check1->setAutoFillBackground(true);
     Check1->setPalette(palette());
 }

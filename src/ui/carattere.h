@@ -15,6 +15,7 @@ struct Carattere {
 
 namespace Caratteri {
 inline constexpr Carattere Modulo{"MS Sans Serif", 8.25};
+inline constexpr Carattere BarraMenu{"MS Sans Serif", 8.25, false};
 inline constexpr Carattere Arial12{"Arial", 12};
 inline constexpr Carattere Arial14{"Arial", 14.25};
 inline constexpr Carattere Arial15{"Arial", 15.75};

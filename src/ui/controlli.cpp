@@ -158,7 +158,8 @@ void Bottone::paintEvent(QPaintEvent*)
     initStyleOption(&opzione);
     opzione.text.clear();
     pittore.drawControl(QStyle::CE_PushButton, opzione);
-    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &opzione, this).adjusted(2, 0, -2, 0);
+    // Narrow margins, so that captions wrap only where they must.
+    const QRect area = rect().adjusted(2, 1, -2, -1);
     pittore.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     pittore.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
 }
@@ -178,9 +179,21 @@ QPushButton* CreaBottone(QWidget* parent, const QString& nome, const QString& di
     return bottone;
 }
 
+CasellaControllo::CasellaControllo(const QString& didascalia, QWidget* parent) : QCheckBox(didascalia, parent) {}
+
+void CasellaControllo::changeEvent(QEvent* evento)
+{
+    QCheckBox::changeEvent(evento);
+    // The tick grows with the text, which the canvas scales with the screen.
+    if (evento->type() == QEvent::FontChange) {
+        const int lato = std::max(13, fontMetrics().height() * 3 / 4);
+        setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(lato));
+    }
+}
+
 QCheckBox* CreaCasellaControllo(QWidget* parent, const QString& nome, const QString& didascalia)
 {
-    auto* casella = new QCheckBox(didascalia, parent);
+    auto* casella = new CasellaControllo(didascalia, parent);
     casella->setObjectName(nome);
     casella->setCursor(PuntatoreMano());
     return casella;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
-class QCheckBox;
 class QSvgRenderer;
 
 // A picture shown stretched to its box, redrawn crisp at any scale.
@@ -48,6 +48,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+};
+
+// A check box whose tick grows with its text.
+class CasellaControllo : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CasellaControllo(const QString& didascalia, QWidget* parent = nullptr);
+
+protected:
+    void changeEvent(QEvent* evento) override;
 };
 
 // The answer box. It reports Enter once per press: auto-repeat is ignored, and on

@@ -68,7 +68,7 @@ void Schermata::disponi()
     const double scala = Tela::scalaPer(size());
     int altoTela = 0;
     if (barra_) {
-        barra_->setFont(Caratteri::Modulo.aScala(scala));
+        barra_->setFont(Caratteri::BarraMenu.aScala(scala));
         altoTela = barra_->sizeHint().height();
         barra_->setGeometry(0, 0, width(), altoTela);
     }

@@ -67,13 +67,15 @@ void Tela::impostaScala(double scala)
 QRect Tela::inPixel(QRect twips) const
 {
     // Both edges are rounded, not the size, so neighbouring controls never gap.
+    // Whatever the design does not fill is shared equally on both sides.
     const int margine = std::max(0, (width() - qRound(LarghezzaRiferimento * scala_)) / 2);
+    const int margineAlto = std::max(0, (height() - qRound(AltezzaRiferimento * scala_)) / 2);
     auto px = [this](int t) { return int(std::lround(t * scala_ / TwipsPerPixel)); };
     const int sinistra = px(twips.left());
     const int alto = px(twips.top());
     const int destra = px(twips.left() + twips.width());
     const int basso = px(twips.top() + twips.height());
-    return {margine + sinistra, alto, destra - sinistra, basso - alto};
+    return {margine + sinistra, margineAlto + alto, destra - sinistra, basso - alto};
 }
 
 void Tela::resizeEvent(QResizeEvent* evento)

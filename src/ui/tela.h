@@ -10,7 +10,7 @@
 #include <vector>
 
 // The only code that turns twips into pixels. The 800 x 600 design is scaled
-// uniformly to fit the screen it belongs to and centred across it.
+// uniformly to fit the screen it belongs to and centred on it.
 class Tela : public QWidget {
     Q_OBJECT
 public:

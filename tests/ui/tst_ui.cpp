@@ -67,6 +67,11 @@ void TestUi::telaSegueLaFinestra()
     QCOMPARE(etichetta->geometry(), QRect(0, 0, 100, 56));
     QCOMPARE(etichetta->font().pixelSize(), 48);
 
+    // On a 5:4 screen the slack is above and below.
+    tela->resize(1280, 1024);
+    tela->impostaScala(Tela::scalaPer({1280, 1024}));
+    QCOMPARE(etichetta->geometry(), QRect(0, 32, 160, 90));
+
     // A control deleted by its screen leaves the canvas working.
     delete etichetta;
     tela->resize(1024, 768);
