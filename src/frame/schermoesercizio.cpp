@@ -121,11 +121,7 @@ void SchermoEsercizio::rispostaDigitata()
 
 void SchermoEsercizio::SegnaEsatto()
 {
-    ComandoIconaSi->show();
-    ComandoIconaNo->hide();
-    programma_.stato.ContaEsatti.aggiungiUno();
-    SuonoEsatto();
-    EtichettaEsatti->setText(TestoConteggio(programma_.stato.ContaEsatti));
+    segna(true);
     BottoneAvanti->setEnabled(true);
     if (Text1)
         Text1->setEnabled(false);
@@ -133,13 +129,22 @@ void SchermoEsercizio::SegnaEsatto()
 
 void SchermoEsercizio::SegnaErrato()
 {
-    ComandoIconaSi->hide();
-    ComandoIconaNo->show();
-    programma_.stato.ContaErrati.aggiungiUno();
-    SuonoErrato();
-    EtichettaErrati->setText(TestoConteggio(programma_.stato.ContaErrati));
+    segna(false);
     if (Text1)
         Text1->setFocus();
+}
+
+void SchermoEsercizio::segna(bool esatto)
+{
+    ComandoIconaSi->setVisible(esatto);
+    ComandoIconaNo->setVisible(!esatto);
+    Conteggio& conteggio = esatto ? programma_.stato.ContaEsatti : programma_.stato.ContaErrati;
+    conteggio.aggiungiUno();
+    if (esatto)
+        SuonoEsatto();
+    else
+        SuonoErrato();
+    (esatto ? EtichettaEsatti : EtichettaErrati)->setText(TestoConteggio(conteggio));
 }
 
 void SchermoEsercizio::scriviConteggi()

@@ -79,6 +79,8 @@ protected:
     CasellaRisposta* Text1 = nullptr;
 
 private:
+    // Faces, count, sound and counter text of one verdict.
+    void segna(bool esatto);
     void scriviConteggi();
     void SuonoEsatto();
     void SuonoErrato();

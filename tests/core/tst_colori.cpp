@@ -1,20 +1,11 @@
 #include "casuale.h"
+#include "doppi.h"
 #include "colori.h"
 #include "stato.h"
 
 #include <QMap>
 #include <QTest>
 
-namespace {
-class CasualeFisso final : public Casuale {
-public:
-    explicit CasualeFisso(double valore) : valore_(valore) {}
-    double rnd() override { return valore_; }
-
-private:
-    double valore_;
-};
-} // namespace
 
 class TestColori : public QObject {
     Q_OBJECT
@@ -40,8 +31,10 @@ void TestColori::voceDellaTabella()
 {
     QFETCH(double, rnd);
     QFETCH(quint32, colore);
-    CasualeFisso casuale(rnd);
+    CasualeScriptata casuale;
+    casuale.valore(rnd);
     QCOMPARE(ColoreCasuale(casuale), colore);
+    QVERIFY(casuale.vuota());
 }
 
 void TestColori::frequenze()

@@ -1,3 +1,4 @@
+#include "doppi.h"
 #include "messaggi.h"
 #include "numerofisso.h"
 #include "stato.h"
@@ -9,28 +10,6 @@
 #include <limits>
 
 namespace {
-
-// Keeps every box it is asked to show.
-class MessaggiRegistrati final : public Messaggi {
-public:
-    struct Box {
-        QString testo;
-        QString titolo;
-        Icona icona;
-    };
-    QList<Box> informazioni;
-    int domande = 0;
-
-    void informa(const QString& testo, const QString& titolo, Icona icona) override
-    {
-        informazioni.append({ testo, titolo, icona });
-    }
-    bool chiedi(const QString&, const QString&) override
-    {
-        ++domande;
-        return false;
-    }
-};
 
 // Names make a failing comparison readable.
 QString nomeErrore(std::optional<ErroreNumero> errore)
@@ -215,15 +194,15 @@ void TestNumeri::controllaNumero()
     MessaggiRegistrati messaggi;
     ControllaNumero(testo, stato, messaggi);
 
-    QCOMPARE(messaggi.domande, 0);
     if (messaggio.isEmpty()) {
-        QCOMPARE(messaggi.informazioni.size(), 0);
+        QCOMPARE(messaggi.boxes.size(), 0);
         QCOMPARE(stato.NumeroValido, true);
     } else {
-        QCOMPARE(messaggi.informazioni.size(), 1);
-        QCOMPARE(messaggi.informazioni[0].testo, messaggio);
-        QCOMPARE(messaggi.informazioni[0].titolo, QStringLiteral("Virgolandia"));
-        QVERIFY(messaggi.informazioni[0].icona == Icona::Nessuna);
+        QCOMPARE(messaggi.boxes.size(), 1);
+        QCOMPARE(messaggi.boxes[0].testo, messaggio);
+        QCOMPARE(messaggi.boxes[0].titolo, QStringLiteral("Virgolandia"));
+        QVERIFY(messaggi.boxes[0].icona == Icona::Nessuna);
+        QVERIFY(!messaggi.boxes[0].domanda);
         QCOMPARE(stato.NumeroValido, validoPrima);
     }
 }

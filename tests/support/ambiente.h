@@ -1,55 +1,13 @@
 #pragma once
 
-#include "casuale.h"
-#include "messaggi.h"
+#include "doppi.h"
 #include "navigatore.h"
 #include "programma.h"
 #include "schermata.h"
-#include "suoni.h"
 
-#include <QList>
-#include <QQueue>
-#include <QStringList>
 #include <QTest>
 
 class QLineEdit;
-
-// A random source that returns the values a test lists, in order.
-class CasualeScriptata final : public Casuale {
-public:
-    double rnd() override;
-    // The draw that makes Int(Rnd * n) equal to i.
-    void intero(int i, int n);
-    void valore(double rnd) { coda_.enqueue(rnd); }
-    bool vuota() const { return coda_.isEmpty(); }
-    int rimaste() const { return int(coda_.size()); }
-
-private:
-    QQueue<double> coda_;
-};
-
-// Records every box; a question is answered as the test scripted (No otherwise).
-class MessaggiRegistrati final : public Messaggi {
-public:
-    struct Box {
-        QString testo;
-        QString titolo;
-        Icona icona;
-        bool domanda;
-    };
-    void informa(const QString& testo, const QString& titolo, Icona icona) override;
-    bool chiedi(const QString& testo, const QString& titolo) override;
-
-    QList<Box> boxes;
-    QQueue<bool> risposte;
-};
-
-class SuoniRegistrati final : public Suoni {
-public:
-    void esatto(int quale) override { suonati << QStringLiteral("si%1").arg(quale); }
-    void errato() override { suonati << QStringLiteral("no"); }
-    QStringList suonati;
-};
 
 // A whole program with scripted services, building the real screens.
 class Ambiente {
