@@ -60,8 +60,7 @@ SchermoEsercizio::SchermoEsercizio(Programma& programma, const QString& nome, co
 
 void SchermoEsercizio::attiva()
 {
-    EtichettaEsatti->setText(QStringLiteral("0"));
-    EtichettaErrati->setText(QStringLiteral("0"));
+    scriviConteggi();
     NuovoEsercizio();
 }
 

@@ -30,12 +30,14 @@ void SuoniQt::errato()
     suona(IndiceErrato);
 }
 
-void SuoniQt::suona(std::size_t indice)
+bool SuoniQt::suona(std::size_t indice)
 {
+    if (indice >= NomiFile.size())
+        return false;
     const QString percorso = cartella_ + QLatin1Char('/') + QLatin1String(NomiFile[indice]);
     // A missing file is no error: the exercise simply goes on in silence.
     if (!QFileInfo(percorso).isFile())
-        return;
+        return false;
     for (auto& effetto : effetti_) {
         if (effetto && effetto->isPlaying())
             effetto->stop();
@@ -46,4 +48,5 @@ void SuoniQt::suona(std::size_t indice)
         effetto->setSource(QUrl::fromLocalFile(percorso));
     }
     effetto->play();
+    return true;
 }

@@ -20,9 +20,10 @@ public:
 
     static QString CartellaPredefinita();
 
-private:
-    void suona(std::size_t indice);
+    // Plays file 0 to 4 (si1 to si4, no); false when it is missing and was skipped.
+    bool suona(std::size_t indice);
 
+private:
     QString cartella_;
     std::array<std::unique_ptr<QSoundEffect>, 5> effetti_;
 };

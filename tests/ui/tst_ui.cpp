@@ -2,9 +2,11 @@
 #include "carattere.h"
 #include "controlli.h"
 #include "messaggiqt.h"
+#include "suoniqt.h"
 #include "tela.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -21,6 +23,7 @@ private slots:
     void telaSegueLaFinestra();
     void schermoGrande();
     void invioSulRilascio();
+    void suoniVeri();
     void messaggiVeri_data();
     void messaggiVeri();
 };
@@ -126,6 +129,21 @@ void TestUi::invioSulRilascio()
     QTest::keyClicks(&casella, "1,5");
     QCOMPARE(casella.text(), "1,5");
     QCOMPARE(invii.size(), 1);
+}
+
+void TestUi::suoniVeri()
+{
+    // A folder without the files: every sound is skipped in silence.
+    SuoniQt mancanti(QDir::tempPath() + "/virgolandia-nessun-suono");
+    for (std::size_t i = 0; i < 5; ++i)
+        QVERIFY(!mancanti.suona(i));
+    mancanti.esatto(9);
+
+    // The five files stand in "suoni" beside the program; each plays, none is waited for.
+    SuoniQt veri(QCoreApplication::applicationDirPath() + "/../suoni");
+    for (std::size_t i = 0; i < 5; ++i)
+        QVERIFY(veri.suona(i));
+    QVERIFY(!veri.suona(5));
 }
 
 void TestUi::messaggiVeri_data()
