@@ -31,7 +31,9 @@ void MessaggiQt::informa(const QString& testo, const QString& titolo, Icona icon
 {
     QMessageBox box(IconaQt(icona), titolo, TestoVisibile(testo), QMessageBox::NoButton,
                     QApplication::activeWindow());
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
     box.exec();
 }
 

@@ -2,6 +2,7 @@
 #include "carattere.h"
 #include "controlli.h"
 #include "messaggiqt.h"
+#include "principale.h"
 #include "suoniqt.h"
 #include "tela.h"
 
@@ -24,6 +25,7 @@ private slots:
     void schermoGrande();
     void invioSulRilascio();
     void suoniVeri();
+    void invioChiudeIlBoxUnaVolta();
     void messaggiVeri_data();
     void messaggiVeri();
 };
@@ -144,6 +146,44 @@ void TestUi::suoniVeri()
     for (std::size_t i = 0; i < 5; ++i)
         QVERIFY(veri.suona(i));
     QVERIFY(!veri.suona(5));
+}
+
+void TestUi::invioChiudeIlBoxUnaVolta()
+{
+    CasualeScriptata casuale;
+    MessaggiQt messaggi;
+    SuoniRegistrati suoni;
+    Navigatore navigatore;
+    Programma programma{StatoProgramma{}, casuale, messaggi, suoni, navigatore};
+    navigatore.impostaFabbrica([&programma](const QString& nome) { return CreaSchermo(nome, programma); });
+    casuale.intero(0, 18);
+    casuale.intero(5, 13);
+    casuale.intero(0, 9);
+    QVERIFY(navigatore.vaiA("Form1"));
+    auto* text1 = navigatore.corrente()->findChild<QLineEdit*>("Text1");
+    QTest::keyClicks(text1, "1234");
+
+    // The pupil closes every box with Enter, as a real box is closed.
+    int boxes = 0;
+    QTimer pupil;
+    connect(&pupil, &QTimer::timeout, [&boxes] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            ++boxes;
+            QTest::keyPress(box, Qt::Key_Return);
+        }
+    });
+    pupil.start(5);
+    QTest::keyPress(text1, Qt::Key_Return);
+    // The release of the Enter that closed the box lands in the answer box.
+    QTest::keyRelease(text1, Qt::Key_Return);
+    QTest::qWait(50);
+    pupil.stop();
+
+    QCOMPARE(boxes, 1);
+    QCOMPARE(text1->text(), "1234");
+    QCOMPARE(programma.stato.ContaErrati.valore(), 0);
+    QCOMPARE(programma.stato.ContaEsatti.valore(), 0);
+    navigatore.termina();
 }
 
 void TestUi::messaggiVeri_data()
