@@ -4,6 +4,7 @@
 
 #include "sonda.h"
 
+#include "catalogo.h"
 #include "principale.h"
 
 #include <QDir>
@@ -19,10 +20,10 @@ int main(int argc, char* argv[])
 
     Banco::SondaFrame sonda;
     sonda.arma([](const QWidget* w) { return w->objectName() == QLatin1String(NomiSchermi::Avvio); },
-               [&] {
-                   Banco::StampaAvvio("program", tempi, sonda);
-                   QCoreApplication::quit();
-               });
+        [&] {
+            Banco::StampaAvvio("program", tempi, sonda);
+            QCoreApplication::quit();
+        });
     sonda.scadeTra(20000, [] {
         std::fprintf(stderr, "bench_avvio: no frame of FormAvvio within 20 s\n");
         std::exit(2);
@@ -33,8 +34,9 @@ int main(int argc, char* argv[])
     MessaggiQt messaggi;
     SuoniQt suoni(SuoniQt::CartellaPredefinita());
     Navigatore navigatore([] { QCoreApplication::quit(); });
-    Programma programma {StatoProgramma {}, casuale, messaggi, suoni, navigatore};
-    IstanzaUnica istanza(QDir::tempPath() + QStringLiteral("/virgolandia-bench-%1.lock").arg(QCoreApplication::applicationPid()));
+    Programma programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore };
+    IstanzaUnica istanza(QDir::tempPath()
+        + QStringLiteral("/virgolandia-bench-%1.lock").arg(QCoreApplication::applicationPid()));
     if (!Main(programma, istanza))
         return 1;
     tempi.mostrata = Banco::AdessoNs();

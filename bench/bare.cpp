@@ -19,10 +19,10 @@ int main(int argc, char* argv[])
     QWidget finestra;
     finestra.setObjectName(QStringLiteral("Nudo"));
     sonda.arma([&finestra](const QWidget* w) { return w == &finestra; },
-               [&] {
-                   Banco::StampaAvvio("bare", tempi, sonda);
-                   QCoreApplication::quit();
-               });
+        [&] {
+            Banco::StampaAvvio("bare", tempi, sonda);
+            QCoreApplication::quit();
+        });
     sonda.scadeTra(20000, [] {
         std::fprintf(stderr, "bench_bare: no frame within 20 s\n");
         std::exit(2);

@@ -11,21 +11,21 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <time.h>
 
 namespace Banco {
 
-// CLOCK_MONOTONIC is the same clock in every process, so a child can subtract
-// the reading its driver took just before starting it.
+// steady_clock is CLOCK_MONOTONIC on Linux, the same clock in every process, so
+// a child can subtract the reading its driver took just before starting it.
 inline qint64 AdessoNs()
 {
-    timespec t {};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 inline qint64 Microsecondi(qint64 ns)
@@ -68,8 +68,8 @@ inline void StampaPiattaforma()
 {
     const QScreen* schermo = QGuiApplication::primaryScreen();
     const QSize misura = schermo ? schermo->size() : QSize();
-    std::printf(" platform=%s screen=%dx%d qt=%s", qPrintable(QGuiApplication::platformName()), misura.width(),
-                misura.height(), qVersion());
+    std::printf(" platform=%s screen=%dx%d qt=%s", qPrintable(QGuiApplication::platformName()),
+        misura.width(), misura.height(), qVersion());
 }
 
 // Watches every event of the application for the first Paint of a chosen widget.
@@ -173,10 +173,11 @@ struct TempiAvvio {
 inline void StampaAvvio(const char* chi, const TempiAvvio& t, const SondaFrame& sonda)
 {
     auto da = [&t](qint64 ns) { return (long long)Microsecondi(ns - t.origine); };
-    std::printf("startup who=%s main_us=%lld app_us=%lld shown_us=%lld paint_us=%lld frame_us=%lld hwm_kb=%ld "
-                "rss_kb=%ld",
-                chi, da(t.ingresso), da(t.applicazione), da(t.mostrata), da(sonda.paint()), da(sonda.frame()),
-                CampoStatus("VmHWM"), CampoStatus("VmRSS"));
+    std::printf(
+        "startup who=%s main_us=%lld app_us=%lld shown_us=%lld paint_us=%lld frame_us=%lld hwm_kb=%ld "
+        "rss_kb=%ld",
+        chi, da(t.ingresso), da(t.applicazione), da(t.mostrata), da(sonda.paint()), da(sonda.frame()),
+        CampoStatus("VmHWM"), CampoStatus("VmRSS"));
     StampaPiattaforma();
     std::printf("\n");
     std::fflush(stdout);
