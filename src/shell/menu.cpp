@@ -73,11 +73,8 @@ void SchermoMenu::attiva()
 {
     programma_.stato.azzeraConteggi();
     Check1->setChecked(programma_.stato.SuoniAttivi);
+    // The check box paints no background of its own, so it shows the menu's colour.
     impostaSfondo(ColoreCasuale(programma_.casuale));
-    // The check box takes the menu's colour so that it blends in.
-    Check1->setBackgroundRole(QPalette::Window);
-    Check1->setAutoFillBackground(true);
-    Check1->setPalette(palette());
 }
 
 FormMenu::FormMenu(Programma& programma) : SchermoMenu(programma, QLatin1String(NomiSchermi::Menu))

@@ -31,10 +31,20 @@ QPixmap Pixmap(const QString& risorsa, QSize dimensione)
 }
 } // namespace
 
+// One icon a figure for the whole run: a new pixmap each time would be a new
+// key in Qt's pixmap cache, which keeps every key it has seen.
+QIcon IconaDi(const QString& risorsa)
+{
+    static QHash<QString, QIcon> icone;
+    auto it = icone.find(risorsa);
+    if (it == icone.end())
+        it = icone.insert(risorsa, QIcon(Pixmap(risorsa, {128, 128})));
+    return *it;
+}
+
 QIcon IconaProgramma()
 {
-    static const QIcon icona = QIcon(Pixmap(Figure::Icona, {64, 64}));
-    return icona;
+    return IconaDi(Figure::Icona);
 }
 
 QCursor PuntatoreMano()
@@ -74,7 +84,7 @@ BottoneFigurato::BottoneFigurato(const QString& didascalia, const QString& risor
 {
     setText(didascalia);
     setAccessibleName(didascalia);
-    setIcon(QIcon(Pixmap(risorsaFigura, {128, 128})));
+    setIcon(IconaDi(risorsaFigura));
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setFocusPolicy(Qt::StrongFocus);
 }

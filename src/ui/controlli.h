@@ -94,6 +94,7 @@ inline const QString Esci = QStringLiteral(":/immagini/esci.svg");
 
 // Shared renderer of a picture, parsed once per run.
 QSvgRenderer& Disegno(const QString& risorsa);
+QIcon IconaDi(const QString& risorsa);
 QIcon IconaProgramma();
 
 // Mouse pointers: the hand of the buttons and the arrow of "avanti".

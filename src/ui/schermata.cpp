@@ -3,8 +3,9 @@
 #include "carattere.h"
 #include "tela.h"
 
-#include <QApplication>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QResizeEvent>
 
 QColor ColoreDaBGR(quint32 bgr)
@@ -16,7 +17,7 @@ Schermata::Schermata(Programma& programma, const QString& nome, QWidget* parent)
     : QWidget(parent), programma_(programma), tela_(new Tela(this))
 {
     setObjectName(nome);
-    setAutoFillBackground(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(Caratteri::Modulo.aScala(1.0));
     resize(Tela::LarghezzaRiferimento, Tela::AltezzaRiferimento);
 }
@@ -26,10 +27,7 @@ QMenuBar* Schermata::barraMenu()
     if (!barra_) {
         barra_ = new QMenuBar(this);
         barra_->setNativeMenuBar(false);
-        // The menu bar keeps the system colours, not the screen's random background.
-        QPalette tavolozza = QApplication::palette(barra_);
-        tavolozza.setColor(QPalette::Window, tavolozza.color(QPalette::Window));
-        barra_->setPalette(tavolozza);
+        // The menu bar keeps the system colour over the screen's random background.
         barra_->setAutoFillBackground(true);
         disponi();
     }
@@ -45,14 +43,13 @@ QAction* Schermata::aggiungiVoce(const QString& nome, const QString& didascalia)
 
 void Schermata::impostaSfondo(quint32 bgr)
 {
-    QPalette tavolozza = palette();
-    tavolozza.setColor(QPalette::Window, ColoreDaBGR(bgr));
-    setPalette(tavolozza);
+    sfondo_ = ColoreDaBGR(bgr);
+    update();
 }
 
-QColor Schermata::sfondo() const
+void Schermata::paintEvent(QPaintEvent* evento)
 {
-    return palette().color(QPalette::Window);
+    QPainter(this).fillRect(evento->rect(), sfondo_);
 }
 
 void Schermata::resizeEvent(QResizeEvent* evento)

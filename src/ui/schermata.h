@@ -19,17 +19,21 @@ public:
     QAction* aggiungiVoce(const QString& nome, const QString& didascalia);
 
     void impostaSfondo(quint32 bgr);
-    QColor sfondo() const;
+    QColor sfondo() const { return sfondo_; }
 
     // Run by the navigator once the screen is on view, as the window's activation.
     virtual void attiva() {}
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
     Programma& programma_;
 
 private:
     void disponi();
+    // Painted, not set in the palette: a palette a task would make every style
+    // cache key new, and Qt's pixmap cache never forgets a key.
+    QColor sfondo_ = Qt::white;
     QMenuBar* barra_ = nullptr;
     Tela* tela_ = nullptr;
 };

@@ -156,7 +156,10 @@ void TestShell::menuPrincipale()
     QCOMPARE(check->text(), "Suoni attivati");
     QCOMPARE(check->geometry(), PixelDi({4230, 4320, 3135, 375}));
     QVERIFY(check->isChecked());
-    QCOMPARE(check->palette().color(QPalette::Window), a.corrente()->sfondo());
+    // The box blends into the menu: beyond its text it shows the menu's colour.
+    const QImage immagine = a.corrente()->grab().toImage();
+    const QPoint vuoto = check->mapTo(a.corrente(), QPoint(check->width() - 3, check->height() / 2));
+    QCOMPARE(immagine.pixelColor(vuoto), a.corrente()->sfondo());
 }
 
 void TestShell::catalogoCompleto()

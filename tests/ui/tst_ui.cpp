@@ -106,9 +106,11 @@ void TestUi::schermoGrande()
     QVERIFY(std::abs((text1->geometry().left() - label3->geometry().right()) - distanza) <= 1);
     QCOMPARE(a.trova<QWidget>("ComandoIconaSi")->size(), QSize(qRound(2595 * 1.8 / 15) - qRound(1500 * 1.8 / 15),
                                                               qRound(1455 * 1.8 / 15) - qRound(480 * 1.8 / 15)));
-    // The background is the whole window's.
+    // The background is the whole window's, margins included.
     QCOMPARE(schermo->tela()->width(), 1920);
-    QVERIFY(schermo->autoFillBackground());
+    const QImage immagine = schermo->grab().toImage();
+    QCOMPARE(immagine.pixelColor(5, 1075), schermo->sfondo());
+    QCOMPARE(immagine.pixelColor(1915, 500), schermo->sfondo());
 }
 
 void TestUi::invioSulRilascio()
