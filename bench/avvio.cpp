@@ -32,7 +32,7 @@ int main(int argc, char* argv[])
     // The members of Contesto, in the same order.
     CasualeOrologio casuale;
     MessaggiQt messaggi;
-    SuoniQt suoni(SuoniQt::CartellaPredefinita());
+    SuoniQt suoni(SuoniQt::CartellaProgramma() + QStringLiteral("/suoni"));
     Navigatore navigatore([] { QCoreApplication::quit(); });
     Programma programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore };
     IstanzaUnica istanza(QDir::tempPath()

@@ -223,7 +223,7 @@ int main(int argc, char* argv[])
 
     CasualeOrologio casuale(opzioni.seme);
     MessaggiContati messaggi;
-    SuoniQt suoni(SuoniQt::CartellaPredefinita());
+    SuoniQt suoni(SuoniQt::CartellaProgramma() + QStringLiteral("/suoni"));
     Navigatore navigatore;
     Programma programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore };
     IstanzaUnica istanza(QDir::tempPath()

@@ -36,7 +36,7 @@ bool Main(Programma& programma, IstanzaUnica& istanza)
 }
 
 Contesto::Contesto()
-    : suoni(SuoniQt::CartellaPredefinita()), navigatore([] { QCoreApplication::quit(); }),
+    : suoni(SuoniQt::CartellaProgramma() + QStringLiteral("/suoni")), navigatore([] { QCoreApplication::quit(); }),
       programma{StatoProgramma{}, casuale, messaggi, suoni, navigatore}
 {
 }

@@ -4,26 +4,22 @@
 
 #include <QString>
 
-#include <array>
 #include <memory>
 
-class QSoundEffect;
-
-// Plays the five files of the "suoni" folder beside the program. The players are
-// made at the first sound, not at start-up, and kept for the whole run.
-class SuoniQt final : public Suoni {
+// Plays the files of the "suoni" folder beside the program. The player lives in
+// a module of its own, loaded at the first sound: the multimedia libraries cost
+// start-up time and memory that a pupil who never answers would never need.
+class SuoniQt final : public LettoreSuoni {
 public:
-    explicit SuoniQt(QString cartella);
+    explicit SuoniQt(QString cartellaSuoni, QString cartellaModulo = CartellaProgramma());
     ~SuoniQt() override;
-    void esatto(int quale) override;
-    void errato() override;
+    bool suona(std::size_t indice) override;
 
-    static QString CartellaPredefinita();
-
-    // Plays file 0 to 4 (si1 to si4, no); false when it is missing and was skipped.
-    bool suona(std::size_t indice);
+    static QString CartellaProgramma();
 
 private:
-    QString cartella_;
-    std::array<std::unique_ptr<QSoundEffect>, 5> effetti_;
+    QString cartellaSuoni_;
+    QString cartellaModulo_;
+    bool provato_ = false;
+    std::unique_ptr<LettoreSuoni> lettore_;
 };

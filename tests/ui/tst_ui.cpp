@@ -137,14 +137,21 @@ void TestUi::invioSulRilascio()
 
 void TestUi::suoniVeri()
 {
+    const QString cartellaProgramma = QCoreApplication::applicationDirPath() + "/..";
+
     // A folder without the files: every sound is skipped in silence.
-    SuoniQt mancanti(QDir::tempPath() + "/virgolandia-nessun-suono");
+    SuoniQt mancanti(QDir::tempPath() + "/virgolandia-nessun-suono", cartellaProgramma);
     for (std::size_t i = 0; i < 5; ++i)
         QVERIFY(!mancanti.suona(i));
     mancanti.esatto(9);
 
+    // Without the sound module the program is silent, and goes on.
+    SuoniQt senzaModulo(cartellaProgramma + "/suoni", QDir::tempPath());
+    QVERIFY(!senzaModulo.suona(0));
+    senzaModulo.errato();
+
     // The five files stand in "suoni" beside the program; each plays, none is waited for.
-    SuoniQt veri(QCoreApplication::applicationDirPath() + "/../suoni");
+    SuoniQt veri(cartellaProgramma + "/suoni", cartellaProgramma);
     for (std::size_t i = 0; i < 5; ++i)
         QVERIFY(veri.suona(i));
     QVERIFY(!veri.suona(5));
