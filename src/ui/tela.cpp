@@ -1,6 +1,6 @@
 #include "tela.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +45,9 @@ QRect Tela::rettangolo(const QWidget* controllo) const
 
 int Tela::larghezzaTesto(const QString& testo, const Carattere& carattere)
 {
-    return QFontMetrics(carattere.aScala(1.0)).horizontalAdvance(testo) * TwipsPerPixel;
+    // One pixel to spare: glyph advances do not grow exactly in step with the font.
+    const qreal pixel = QFontMetricsF(carattere.aScala(1.0)).horizontalAdvance(testo);
+    return (int(std::ceil(pixel)) + 1) * TwipsPerPixel;
 }
 
 double Tela::scalaPer(QSize finestra)

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QTimer>
 
 class TestUi : public QObject {
@@ -23,6 +24,8 @@ private slots:
     void scala();
     void telaSegueLaFinestra();
     void schermoGrande();
+    void rigaIntera_data();
+    void rigaIntera();
     void invioSulRilascio();
     void suoniVeri();
     void invioChiudeIlBoxUnaVolta();
@@ -100,7 +103,8 @@ void TestUi::schermoGrande()
     QCOMPARE(schermo->size(), QSize(1920, 1080));
     QCOMPARE(schermo->tela()->scala(), 1.8);
     QCOMPARE(text1->font().pixelSize(), 86);
-    QCOMPARE(text1->width(), qRound(piccola.width() * 1.8));
+    // Edges are rounded one by one, so a size may be one pixel off its exact product.
+    QVERIFY(std::abs(text1->width() - piccola.width() * 1.8) <= 1.0);
     QCOMPARE(text1->y(), qRound(3480 * 1.8 / 15));
     // The answer box still starts where the task line ends.
     QVERIFY(std::abs((text1->geometry().left() - label3->geometry().right()) - distanza) <= 1);
@@ -111,6 +115,44 @@ void TestUi::schermoGrande()
     const QImage immagine = schermo->grab().toImage();
     QCOMPARE(immagine.pixelColor(5, 1075), schermo->sfondo());
     QCOMPARE(immagine.pixelColor(1915, 500), schermo->sfondo());
+}
+
+void TestUi::rigaIntera_data()
+{
+    QTest::addColumn<QSize>("finestra");
+    QTest::newRow("640x480") << QSize(640, 480);
+    QTest::newRow("800x600") << QSize(800, 600);
+    QTest::newRow("1024x768") << QSize(1024, 768);
+    QTest::newRow("1280x960") << QSize(1280, 960);
+    QTest::newRow("1600x1200") << QSize(1600, 1200);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+    QTest::newRow("2560x1920") << QSize(2560, 1920);
+}
+
+void TestUi::rigaIntera()
+{
+    QFETCH(QSize, finestra);
+    Ambiente a;
+    a.programma.stato.SuoniAttivi = false;
+    a.casuale.intero(0, 18);
+    a.casuale.intero(5, 13);
+    a.casuale.intero(6, 9); // 7 + 1 =
+    QVERIFY(a.apri("Form1"));
+    a.navigatore.finestra()->resize(finestra);
+    auto* label3 = a.trova<QLabel>("Label3");
+    auto* text1 = a.trova<QLineEdit>("Text1");
+    // Whatever the scale, the task line is never cut and the box never covers it.
+    for (const QString& riga : {QStringLiteral("7 + 1 ="), QStringLiteral("99,999 + 1 =")}) {
+        QCOMPARE(label3->text(), riga);
+        const int testo = label3->fontMetrics().horizontalAdvance(riga);
+        QVERIFY2(testo <= label3->width(), qPrintable(QString("%1 > %2").arg(testo).arg(label3->width())));
+        QVERIFY(label3->geometry().right() < text1->geometry().left());
+        DigitaEInvia(text1, "8");
+        a.casuale.intero(0, 18);
+        a.casuale.intero(0, 13);
+        a.casuale.intero(99998, 99999);
+        QTest::mouseClick(a.trova<QToolButton>("BottoneAvanti"), Qt::LeftButton);
+    }
 }
 
 void TestUi::invioSulRilascio()
