@@ -29,15 +29,9 @@ int main(int argc, char* argv[])
         std::exit(2);
     });
 
-    // The members of Contesto, in the same order.
-    CasualeOrologio casuale;
-    MessaggiQt messaggi;
-    SuoniQt suoni(SuoniQt::CartellaProgramma() + QStringLiteral("/suoni"));
-    Navigatore navigatore([] { QCoreApplication::quit(); });
-    Programma programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore };
-    IstanzaUnica istanza(QDir::tempPath()
+    Contesto contesto(QDir::tempPath()
         + QStringLiteral("/virgolandia-bench-%1.lock").arg(QCoreApplication::applicationPid()));
-    if (!Main(programma, istanza))
+    if (!contesto.avvia())
         return 1;
     tempi.mostrata = Banco::AdessoNs();
 

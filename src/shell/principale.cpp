@@ -35,8 +35,8 @@ bool Main(Programma& programma, IstanzaUnica& istanza)
     return programma.navigatore.vaiA(QLatin1String(NomiSchermi::Avvio));
 }
 
-Contesto::Contesto()
+Contesto::Contesto(const QString& percorsoBlocco)
     : suoni(SuoniQt::CartellaProgramma() + QStringLiteral("/suoni")), navigatore([] { QCoreApplication::quit(); }),
-      programma{StatoProgramma{}, casuale, messaggi, suoni, navigatore}
+      programma{StatoProgramma{}, casuale, messaggi, suoni, navigatore}, istanza(percorsoBlocco)
 {
 }

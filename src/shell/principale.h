@@ -20,7 +20,9 @@ bool Main(Programma& programma, IstanzaUnica& istanza);
 // The real services of one run.
 class Contesto {
 public:
-    Contesto();
+    // The lock that keeps a second copy out; another path lets a benchmark run
+    // beside a copy in use.
+    explicit Contesto(const QString& percorsoBlocco = IstanzaUnica::PercorsoPredefinito());
     bool avvia() { return Main(programma, istanza); }
 
     CasualeOrologio casuale; // seeded once from the clock

@@ -1,5 +1,6 @@
 #include "ambiente.h"
 #include "controlli.h"
+#include "impostazioni.h"
 #include "schermoesercizio.h"
 #include "tela.h"
 
@@ -264,9 +265,10 @@ void TestCornice::informazioni()
     QCOMPARE(righe.size(), 4);
     QCOMPARE(righe[0], "Ardenzi  ");
     QCOMPARE(righe[1], " ----------------------- ");
+    // The two addresses are the build's settings.
+    QCOMPARE(righe[2], QString::fromUtf8(Impostazioni::Sito));
+    QCOMPARE(righe[3], "mail: " + QString::fromUtf8(Impostazioni::Mail));
     QVERIFY(!righe[2].isEmpty());
-    QVERIFY(righe[3].startsWith("mail: "));
-    QVERIFY(righe[3].size() > 6);
     QCOMPARE(box.titolo, "Virgolandia");
     QCOMPARE(box.icona, Icona::Informazione);
     QVERIFY(!box.domanda);

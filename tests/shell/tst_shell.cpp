@@ -6,6 +6,8 @@
 #include "tela.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QMenuBar>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +68,9 @@ private slots:
     void uscitaNo();
     void uscitaSi();
     void schermoSconosciuto();
+    void nomiAccessibiliEPuntatori_data();
+    void nomiAccessibiliEPuntatori();
+    void usoDaTecnologiaAssistiva();
 };
 
 void TestShell::avvio()
@@ -329,6 +334,88 @@ void TestShell::schermoSconosciuto()
     QVERIFY(!a.navigatore.vaiA("Form100g")); // on the menu, not built yet
     QVERIFY(!a.navigatore.vaiA("NonEsiste"));
     QCOMPARE(Nome(a), "FormMenu");
+}
+
+void TestShell::nomiAccessibiliEPuntatori_data()
+{
+    QTest::addColumn<QString>("schermo");
+    for (const char* nome : {"FormAvvio", "FormMenu", "FormMenuGrafici", "FormMenuNumeri"})
+        QTest::newRow(nome) << QString::fromLatin1(nome);
+    for (const VoceCatalogo& voce : Catalogo) {
+        if (EsercizioDisponibile(QString::fromLatin1(voce.schermo)))
+            QTest::newRow(voce.schermo) << QString::fromLatin1(voce.schermo);
+    }
+}
+
+void TestShell::nomiAccessibiliEPuntatori()
+{
+    QFETCH(QString, schermo);
+    Ambiente a;
+    a.programma.stato.SuoniAttivi = false;
+    for (int i = 0; i < 4; ++i) // colour, kind, number and amount: more than any of these screens draws
+        a.casuale.valore(0.5);
+    QVERIFY(a.apri(schermo));
+
+    int controlli = 0;
+    for (QWidget* controllo : a.corrente()->tela()->findChildren<QWidget*>()) {
+        const bool bottone = qobject_cast<QAbstractButton*>(controllo);
+        const bool significativo = bottone || qobject_cast<QLineEdit*>(controllo)
+            || (qobject_cast<QLabel*>(controllo) && !controllo->objectName().isEmpty());
+        if (!significativo)
+            continue;
+        ++controlli;
+        QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(controllo);
+        QVERIFY(interfaccia);
+        QVERIFY2(!interfaccia->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(controllo->objectName()));
+        if (bottone) {
+            // A button that works can be pressed (a check box ticked) from outside.
+            QVERIFY(interfaccia->actionInterface());
+            const QStringList azioni = interfaccia->actionInterface()->actionNames();
+            if (controllo->isEnabled())
+                QVERIFY2(azioni.contains(QAccessibleActionInterface::pressAction())
+                             || azioni.contains(QAccessibleActionInterface::toggleAction()),
+                         qPrintable(controllo->objectName()));
+            // Every button has a pointer picture of its own.
+            QCOMPARE(controllo->cursor().shape(), Qt::BitmapCursor);
+        }
+    }
+    QVERIFY(controlli >= 4);
+
+    // The entries of an exercise's menu bar are read by their captions.
+    if (QMenuBar* barra = a.corrente()->findChild<QMenuBar*>()) {
+        QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(barra);
+        QCOMPARE(interfaccia->childCount(), 3);
+        QCOMPARE(interfaccia->child(2)->text(QAccessible::Name), "Esci");
+    }
+}
+
+void TestShell::usoDaTecnologiaAssistiva()
+{
+    // A screen reader presses "Esercizi con solo numeri", then "Aggiungi un'unità".
+    Ambiente a;
+    a.programma.stato.SuoniAttivi = false;
+    Apri(a, "FormMenu");
+    auto premi = [&a](const QString& nome) {
+        QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(a.trova<QWidget>(nome));
+        interfaccia->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    // A pressed button answers after its short animation, as a click does.
+    a.casuale.intero(0, 18);
+    premi("Command3");
+    QTRY_COMPARE(Nome(a), "FormMenuNumeri");
+    a.casuale.intero(0, 18);
+    a.casuale.intero(5, 13);
+    a.casuale.intero(2, 9);
+    premi("Command10");
+    QTRY_COMPARE(Nome(a), "Form1");
+    // It reads the task and the answer box by their names, and types the answer.
+    QCOMPARE(QAccessible::queryAccessibleInterface(a.trova<QWidget>("Label3"))->text(QAccessible::Name), "3 + 1 =");
+    QAccessibleInterface* risposta = QAccessible::queryAccessibleInterface(a.trova<QWidget>("Text1"));
+    QCOMPARE(risposta->text(QAccessible::Name), "Risposta");
+    QVERIFY(risposta->editableTextInterface());
+    risposta->editableTextInterface()->insertText(0, "4");
+    QTest::keyClick(a.trova<QLineEdit>("Text1"), Qt::Key_Return);
+    QCOMPARE(a.trova<QLabel>("EtichettaEsatti")->text(), " 1");
 }
 
 QTEST_MAIN(TestShell)
