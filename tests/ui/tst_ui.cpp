@@ -5,12 +5,14 @@
 #include "principale.h"
 #include "suoniqt.h"
 #include "tela.h"
+#include "trascina.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QTimer>
@@ -26,6 +28,7 @@ private slots:
     void schermoGrande();
     void rigaIntera_data();
     void rigaIntera();
+    void trascinaERilascia();
     void invioSulRilascio();
     void suoniVeri();
     void invioChiudeIlBoxUnaVolta();
@@ -153,6 +156,64 @@ void TestUi::rigaIntera()
         a.casuale.intero(99998, 99999);
         QTest::mouseClick(a.trova<QToolButton>("BottoneAvanti"), Qt::LeftButton);
     }
+}
+
+void TestUi::trascinaERilascia()
+{
+    QWidget schermo;
+    auto* cifra = new Etichetta(" 7", &schermo);
+    RendiTrascinabile(cifra, "decimi");
+    auto* casella = new Etichetta(QString(), &schermo);
+    casella->setGeometry(100, 0, 50, 50);
+    casella->accettaRilasci(true);
+    schermo.show();
+    QList<Trascinato> sorvoli;
+    QList<Trascinato> rilasci;
+    connect(casella, &Etichetta::sorvolata, [&sorvoli](const Trascinato& t) { sorvoli << t; });
+    connect(casella, &Etichetta::rilasciata, [&rilasci](const Trascinato& t) { rilasci << t; });
+
+    // One of our own controls: taken, with its caption and its tag.
+    std::unique_ptr<QMimeData> dati(CreaDatiTrascinamento(cifra->text(), EtichettaDi(cifra)));
+    QDragEnterEvent entra(QPoint(10, 10), Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(casella, &entra);
+    QVERIFY(entra.isAccepted());
+    QDropEvent rilascio(QPointF(10, 10), Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(casella, &rilascio);
+    QVERIFY(rilascio.isAccepted());
+    QCOMPARE(sorvoli.size(), 1);
+    QCOMPARE(rilasci.size(), 1);
+    QCOMPARE(rilasci[0].didascalia, " 7");
+    QCOMPARE(rilasci[0].etichetta, "decimi");
+
+    // Text dragged in from another program is refused.
+    QMimeData estranei;
+    estranei.setText("7");
+    QDragEnterEvent entraEstraneo(QPoint(10, 10), Qt::CopyAction, &estranei, Qt::LeftButton, Qt::NoModifier);
+    entraEstraneo.setAccepted(false);
+    QApplication::sendEvent(casella, &entraEstraneo);
+    QVERIFY(!entraEstraneo.isAccepted());
+    QDropEvent rilascioEstraneo(QPointF(10, 10), Qt::CopyAction, &estranei, Qt::LeftButton, Qt::NoModifier);
+    rilascioEstraneo.setAccepted(false);
+    QApplication::sendEvent(casella, &rilascioEstraneo);
+    QCOMPARE(rilasci.size(), 1);
+    QVERIFY(!LeggiDatiTrascinamento(&estranei, nullptr));
+    // Our type with broken content is refused too.
+    QMimeData rotti;
+    rotti.setData(TipoTrascinamento, "\x01");
+    QVERIFY(!LeggiDatiTrascinamento(&rotti, nullptr));
+
+    // Pressing the source starts a drag that returns at once here; the other
+    // buttons are told to the label.
+    QList<Qt::MouseButton> premuti;
+    connect(cifra, &Etichetta::premuta, [&premuti](Qt::MouseButton b) { premuti << b; });
+    QTest::mousePress(cifra, Qt::RightButton);
+    QTest::mouseRelease(cifra, Qt::RightButton);
+    QCOMPARE(premuti, QList<Qt::MouseButton>{Qt::RightButton});
+    QTest::mousePress(cifra, Qt::LeftButton);
+    QTest::mouseRelease(cifra, Qt::LeftButton);
+    QCOMPARE(premuti.size(), 1); // the left press became the drag
+    ImpostaEtichetta(cifra, "centesimi");
+    QCOMPARE(EtichettaDi(cifra), "centesimi");
 }
 
 void TestUi::invioSulRilascio()
