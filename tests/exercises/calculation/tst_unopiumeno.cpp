@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <random>
+
 namespace {
 // The draws of one number: its kind, then its value within the kind.
 void ScriviNumero(CasualeScriptata& casuale, int tipo, int valore, int valori)
@@ -31,6 +33,8 @@ private slots:
     void erroriPoiEsatta();
     void testoRifiutatoNonConta_data();
     void testoRifiutatoNonConta();
+    void undiciCaratteri();
+    void testiQualsiasi();
     void casellaDopoLaRiga();
     void invioUnaVoltaSola();
 };
@@ -219,6 +223,7 @@ void TestUnoPiuMeno::testoRifiutatoNonConta_data()
                                 << QString::fromUtf8("Hai inserito due virgole.\r\nCancella il numero e riprova.");
     QTest::newRow("only separators") << "..." << periodi;
     QTest::newRow("lone comma") << "," << QString();
+    QTest::newRow("only separators and blanks") << ". . " << periodi;
     QTest::newRow("only blanks") << "    " << QString();
     QTest::newRow("empty") << "" << QString();
 }
@@ -249,6 +254,65 @@ void TestUnoPiuMeno::testoRifiutatoNonConta()
     QCOMPARE(a.trova<QLabel>("EtichettaErrati")->text(), "0");
     QCOMPARE(a.programma.stato.ContaErrati.valore(), 0);
     QVERIFY(a.suoni.suonati.isEmpty());
+}
+
+void TestUnoPiuMeno::undiciCaratteri()
+{
+    Ambiente a;
+    a.casuale.intero(0, 18);
+    ScriviNumero(a.casuale, 5, 1, 9);
+    QVERIFY(a.apri("Form1"));
+    auto* text1 = a.trova<QLineEdit>("Text1");
+    // The box takes eight characters; the rest of the typing is lost, not a crash.
+    DigitaEInvia(text1, "12345678901");
+    QCOMPARE(text1->text(), "12345678");
+    QCOMPARE(a.messaggi.boxes.size(), 1);
+    QVERIFY(a.messaggi.boxes[0].testo.startsWith("Non hai separato esattamente i periodi."));
+    QCOMPARE(a.programma.stato.ContaErrati.valore(), 0);
+}
+
+void TestUnoPiuMeno::testiQualsiasi()
+{
+    // Thousands of answers of any kind: each is either refused with one box, or
+    // ignored, or counted once, right or wrong as its value says.
+    const QString alfabeto = QString::fromUtf8("0123456789,. .,0 a-+€٣é\t");
+    std::mt19937 generatore(2002);
+    Ambiente a;
+    a.programma.stato.SuoniAttivi = false;
+    a.casuale.intero(0, 18);
+    ScriviNumero(a.casuale, 5, 1, 9); // 1 + 1 =, the answer 2
+    QVERIFY(a.apri("Form1"));
+    auto* text1 = a.trova<QLineEdit>("Text1");
+    auto* avanti = a.trova<QToolButton>("BottoneAvanti");
+    int esatti = 0;
+    int errati = 0;
+    for (int prova = 0; prova < 3000; ++prova) {
+        QString testo;
+        const int lunghezza = int(generatore() % 12);
+        for (int i = 0; i < lunghezza; ++i)
+            testo += alfabeto[int(generatore() % alfabeto.size())];
+        if (prova % 50 == 0)
+            testo = " 2,00";
+        const qsizetype boxPrima = a.messaggi.boxes.size();
+        DigitaEInvia(text1, testo);
+        const QString scritto = text1->text();
+        const bool rifiutato = a.messaggi.boxes.size() > boxPrima;
+        QVERIFY(a.messaggi.boxes.size() - boxPrima <= 1);
+        if (!rifiutato && !scritto.isEmpty()) {
+            if (const std::optional<NumeroFisso> valore = LeggiNumero(scritto))
+                (*valore == NumeroFisso::daIntero(2) ? esatti : errati)++;
+        }
+        QCOMPARE(a.programma.stato.ContaEsatti.valore(), esatti);
+        QCOMPARE(a.programma.stato.ContaErrati.valore(), errati);
+        if (avanti->isEnabled()) {
+            a.casuale.intero(0, 18);
+            ScriviNumero(a.casuale, 5, 1, 9);
+            QTest::mouseClick(avanti, Qt::LeftButton);
+        }
+    }
+    QVERIFY(esatti >= 60);
+    QVERIFY(errati > 0);
+    QVERIFY(a.messaggi.boxes.size() > 100);
 }
 
 void TestUnoPiuMeno::casellaDopoLaRiga()
