@@ -20,10 +20,13 @@ public:
 class CasualeOrologio final : public Casuale {
 public:
     CasualeOrologio();
-    explicit CasualeOrologio(quint64 seme) : motore_(seme) {}
+    explicit CasualeOrologio(quint64 seme)
+        : motore_(seme)
+    {
+    }
     double rnd() override;
 
 private:
     std::mt19937_64 motore_;
-    std::uniform_real_distribution<double> uniforme_{0.0, 1.0};
+    std::uniform_real_distribution<double> uniforme_ { 0.0, 1.0 };
 };

@@ -25,12 +25,21 @@ public:
     NumeroFisso parteIntera() const;
     bool intero() const { return conteggio_ % Scala == 0; }
 
-    constexpr NumeroFisso operator+(NumeroFisso altro) const { return NumeroFisso(conteggio_ + altro.conteggio_); }
-    constexpr NumeroFisso operator-(NumeroFisso altro) const { return NumeroFisso(conteggio_ - altro.conteggio_); }
+    constexpr NumeroFisso operator+(NumeroFisso altro) const
+    {
+        return NumeroFisso(conteggio_ + altro.conteggio_);
+    }
+    constexpr NumeroFisso operator-(NumeroFisso altro) const
+    {
+        return NumeroFisso(conteggio_ - altro.conteggio_);
+    }
     constexpr NumeroFisso operator*(qint16 fattore) const { return NumeroFisso(conteggio_ * fattore); }
     constexpr auto operator<=>(const NumeroFisso&) const = default;
 
 private:
-    constexpr explicit NumeroFisso(qint64 conteggio) : conteggio_(conteggio) {}
+    constexpr explicit NumeroFisso(qint64 conteggio)
+        : conteggio_(conteggio)
+    {
+    }
     qint64 conteggio_ = 0;
 };

@@ -18,8 +18,9 @@ QString TestoConteggio(const Conteggio& conteggio)
 } // namespace
 
 SchermoEsercizio::SchermoEsercizio(Programma& programma, const QString& nome, const QString& menuRitorno,
-                                   const PostiCornice& posti, VociCornice voci)
-    : Schermata(programma, nome), menuRitorno_(menuRitorno)
+    const PostiCornice& posti, VociCornice voci)
+    : Schermata(programma, nome)
+    , menuRitorno_(menuRitorno)
 {
     setWindowIcon(IconaProgramma());
     Tela* t = tela();
@@ -40,7 +41,7 @@ SchermoEsercizio::SchermoEsercizio(Programma& programma, const QString& nome, co
     t->piazza(Label2, posti.label2, Caratteri::Arial12);
     EtichettaErrati = CreaEtichetta(t, QStringLiteral("EtichettaErrati"), QStringLiteral("0"));
     t->piazza(EtichettaErrati, posti.errati, Caratteri::Arial18);
-    for (QLabel* etichetta : {Label1, EtichettaEsatti, Label2, EtichettaErrati})
+    for (QLabel* etichetta : { Label1, EtichettaEsatti, Label2, EtichettaErrati })
         etichetta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     BottoneAvanti = new BottoneFigurato(QStringLiteral("avanti"), Figure::Avanti, t);
@@ -51,11 +52,11 @@ SchermoEsercizio::SchermoEsercizio(Programma& programma, const QString& nome, co
     connect(BottoneAvanti, &QToolButton::clicked, this, [this] { NuovoEsercizio(); });
 
     connect(aggiungiVoce(QStringLiteral("MenuAzzera"), QString::fromUtf8(voci.azzera)), &QAction::triggered,
-            this, &SchermoEsercizio::AzzeraConteggio);
+        this, &SchermoEsercizio::AzzeraConteggio);
     connect(aggiungiVoce(QStringLiteral("MenuInformazioni"), QString::fromUtf8(voci.informazioni)),
-            &QAction::triggered, this, &SchermoEsercizio::MostraInformazioni);
+        &QAction::triggered, this, &SchermoEsercizio::MostraInformazioni);
     connect(aggiungiVoce(QStringLiteral("mnuEsci"), QStringLiteral("Esci")), &QAction::triggered, this,
-            &SchermoEsercizio::Esci);
+        &SchermoEsercizio::Esci);
 }
 
 void SchermoEsercizio::attiva()
@@ -173,8 +174,8 @@ void SchermoEsercizio::SuonoErrato()
 
 void SchermoEsercizio::MostraInformazioni()
 {
-    const QString testo = QStringLiteral("Ardenzi  ") + ACapo + QStringLiteral(" ----------------------- ") + ACapo
-        + QString::fromUtf8(Impostazioni::Sito) + ACapo + QStringLiteral("mail: ")
+    const QString testo = QStringLiteral("Ardenzi  ") + ACapo + QStringLiteral(" ----------------------- ")
+        + ACapo + QString::fromUtf8(Impostazioni::Sito) + ACapo + QStringLiteral("mail: ")
         + QString::fromUtf8(Impostazioni::Mail);
     programma_.messaggi.informa(testo, TitoloProgramma, Icona::Informazione);
 }

@@ -23,9 +23,14 @@ struct PostiCornice {
 };
 
 // The places of the number-only screens; other screens give their own.
-inline constexpr PostiCornice PostiStandard{
-    {1500, 480, 1095, 975}, {1440, 510, 1095, 975}, {2760, 915, 735, 375}, {3600, 810, 975, 615},
-    {4920, 960, 735, 495},  {5760, 855, 855, 615},  {8400, 6120, 1935, 975},
+inline constexpr PostiCornice PostiStandard {
+    { 1500, 480, 1095, 975 },
+    { 1440, 510, 1095, 975 },
+    { 2760, 915, 735, 375 },
+    { 3600, 810, 975, 615 },
+    { 4920, 960, 735, 495 },
+    { 5760, 855, 855, 615 },
+    { 8400, 6120, 1935, 975 },
 };
 
 // The captions of the first two menu entries; their trailing blanks widen them.
@@ -40,7 +45,7 @@ class SchermoEsercizio : public Schermata {
     Q_OBJECT
 public:
     SchermoEsercizio(Programma& programma, const QString& nome, const QString& menuRitorno,
-                     const PostiCornice& posti = PostiStandard, VociCornice voci = {});
+        const PostiCornice& posti = PostiStandard, VociCornice voci = {});
 
     // Counters show "0", then the first task.
     void attiva() override;
@@ -58,8 +63,8 @@ protected:
     virtual void NuovoEsercizio() = 0;
 
     // Screens that answer by typing: the answer box, placed and named Text1.
-    CasellaRisposta* creaRisposta(QRect twips, int lunghezzaMassima = 8,
-                                  const Carattere& carattere = Caratteri::Arial36);
+    CasellaRisposta* creaRisposta(
+        QRect twips, int lunghezzaMassima = 8, const Carattere& carattere = Caratteri::Arial36);
     // The opening every task shares: answer box on, new background, "avanti" off.
     void apriCompito();
     // The closing of a typed task: empty answer box, with the focus.

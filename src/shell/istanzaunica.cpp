@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
-IstanzaUnica::IstanzaUnica(const QString& percorso) : blocco_(percorso)
+IstanzaUnica::IstanzaUnica(const QString& percorso)
+    : blocco_(percorso)
 {
     // Never stale by age: a copy left running for days still holds its lock.
     blocco_.setStaleLockTime(0);

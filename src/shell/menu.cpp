@@ -12,14 +12,13 @@
 #include <QScreen>
 
 namespace {
-QPushButton* BottoneVerso(Schermata* schermo, Programma& programma, const char* nome, const QString& didascalia,
-                          const char* destinazione)
+QPushButton* BottoneVerso(Schermata* schermo, Programma& programma, const char* nome,
+    const QString& didascalia, const char* destinazione)
 {
     QPushButton* bottone = CreaBottone(schermo->tela(), QLatin1String(nome), didascalia);
     const QString verso = QLatin1String(destinazione);
-    QObject::connect(bottone, &QPushButton::clicked, schermo, [&programma, verso] {
-        programma.navigatore.vaiA(verso);
-    });
+    QObject::connect(
+        bottone, &QPushButton::clicked, schermo, [&programma, verso] { programma.navigatore.vaiA(verso); });
     return bottone;
 }
 
@@ -29,23 +28,25 @@ QString Utf8(const char* testo)
 }
 } // namespace
 
-FormAvvio::FormAvvio(Programma& programma) : Schermata(programma, QLatin1String(NomiSchermi::Avvio))
+FormAvvio::FormAvvio(Programma& programma)
+    : Schermata(programma, QLatin1String(NomiSchermi::Avvio))
 {
     Tela* t = tela();
-    auto* sottotitolo = CreaEtichetta(t, QStringLiteral("Label2(1)"), QStringLiteral("Esercitazioni matematiche"));
-    t->piazza(sottotitolo, {3240, 360, 4935, 855}, Caratteri::Comic18);
+    auto* sottotitolo
+        = CreaEtichetta(t, QStringLiteral("Label2(1)"), QStringLiteral("Esercitazioni matematiche"));
+    t->piazza(sottotitolo, { 3240, 360, 4935, 855 }, Caratteri::Comic18);
     auto* titolo = CreaEtichetta(t, QStringLiteral("Label2(0)"), QStringLiteral("Virgolandia"));
     titolo->setAlignment(Qt::AlignCenter);
-    t->piazza(titolo, {1200, 960, 9255, 4455}, Caratteri::Comic72);
+    t->piazza(titolo, { 1200, 960, 9255, 4455 }, Caratteri::Comic72);
     auto* data = CreaEtichetta(t, QStringLiteral("Label1"), QStringLiteral("11 agosto 2002"));
-    t->piazza(data, {480, 5640, 2535, 375}, Caratteri::Comic14);
+    t->piazza(data, { 480, 5640, 2535, 375 }, Caratteri::Comic14);
 
     auto* avvio = new BottoneFigurato(QStringLiteral("Avvio"), Figure::Icona, t);
     avvio->setObjectName(QStringLiteral("BottoneAvvio"));
     avvio->setCursor(PuntatoreMano());
-    t->piazza(avvio, {3720, 5880, 4110, 1515}, Caratteri::Comic18);
+    t->piazza(avvio, { 3720, 5880, 4110, 1515 }, Caratteri::Comic18);
     connect(avvio, &QToolButton::clicked, this,
-            [this] { programma_.navigatore.vaiA(QLatin1String(NomiSchermi::Menu)); });
+        [this] { programma_.navigatore.vaiA(QLatin1String(NomiSchermi::Menu)); });
     impostaSfondo(0x00C000C0);
 }
 
@@ -57,7 +58,8 @@ void FormAvvio::attiva()
     impostaSfondo(ColoreCasuale(programma_.casuale));
 }
 
-SchermoMenu::SchermoMenu(Programma& programma, const QString& nome) : Schermata(programma, nome)
+SchermoMenu::SchermoMenu(Programma& programma, const QString& nome)
+    : Schermata(programma, nome)
 {
     impostaSfondo(0x00800080);
 }
@@ -66,7 +68,8 @@ void SchermoMenu::creaSuoni(QRect twips)
 {
     Check1 = CreaCasellaControllo(tela(), QStringLiteral("Check1"), QStringLiteral("Suoni attivati"));
     tela()->piazza(Check1, twips, Caratteri::Arial12);
-    connect(Check1, &QCheckBox::clicked, this, [this](bool spuntata) { programma_.stato.SuoniAttivi = spuntata; });
+    connect(Check1, &QCheckBox::clicked, this,
+        [this](bool spuntata) { programma_.stato.SuoniAttivi = spuntata; });
 }
 
 void SchermoMenu::attiva()
@@ -77,42 +80,45 @@ void SchermoMenu::attiva()
     impostaSfondo(ColoreCasuale(programma_.casuale));
 }
 
-FormMenu::FormMenu(Programma& programma) : SchermoMenu(programma, QLatin1String(NomiSchermi::Menu))
+FormMenu::FormMenu(Programma& programma)
+    : SchermoMenu(programma, QLatin1String(NomiSchermi::Menu))
 {
     Tela* t = tela();
     t->piazza(BottoneVerso(this, programma, "Command2", QStringLiteral("Esercizi con supporto grafico"),
-                           NomiSchermi::MenuGrafici),
-              {3720, 360, 4500, 1155}, Caratteri::Arial15);
+                  NomiSchermi::MenuGrafici),
+        { 3720, 360, 4500, 1155 }, Caratteri::Arial15);
     t->piazza(BottoneVerso(this, programma, "Command3", QStringLiteral("Esercizi con solo numeri"),
-                           NomiSchermi::MenuNumeri),
-              {3750, 2040, 4500, 1155}, Caratteri::Arial15);
-    creaSuoni({4230, 4320, 3135, 375});
+                  NomiSchermi::MenuNumeri),
+        { 3750, 2040, 4500, 1155 }, Caratteri::Arial15);
+    creaSuoni({ 4230, 4320, 3135, 375 });
 
     auto* esci = new BottoneFigurato(QStringLiteral("Esci"), Figure::Esci, t);
     esci->setObjectName(QStringLiteral("Command1"));
     esci->setCursor(PuntatoreMano());
-    t->piazza(esci, {3750, 5880, 4500, 1275}, Caratteri::Arial15);
+    t->piazza(esci, { 3750, 5880, 4500, 1275 }, Caratteri::Arial15);
     connect(esci, &QToolButton::clicked, this, [this] { ChiediUscita(programma_); });
 }
 
 FormMenuEsercizi::FormMenuEsercizi(Programma& programma, MenuEsercizi menu)
     : SchermoMenu(programma,
-                  QLatin1String(menu == MenuEsercizi::Grafici ? NomiSchermi::MenuGrafici : NomiSchermi::MenuNumeri))
+        QLatin1String(menu == MenuEsercizi::Grafici ? NomiSchermi::MenuGrafici : NomiSchermi::MenuNumeri))
 {
     const bool grafici = menu == MenuEsercizi::Grafici;
     const int larghezza = grafici ? 4800 : 2700;
     for (const VoceCatalogo& voce : Catalogo) {
         if (voce.menu != menu)
             continue;
-        QPushButton* bottone = BottoneVerso(this, programma, voce.controllo, Utf8(voce.didascalia), voce.schermo);
+        QPushButton* bottone
+            = BottoneVerso(this, programma, voce.controllo, Utf8(voce.didascalia), voce.schermo);
         // A screen not built yet keeps its place on the menu but cannot be opened.
         bottone->setEnabled(EsercizioDisponibile(QString::fromLatin1(voce.schermo)));
-        tela()->piazza(bottone, {voce.sinistra, voce.alto, larghezza, 700}, Caratteri::Arial14);
+        tela()->piazza(bottone, { voce.sinistra, voce.alto, larghezza, 700 }, Caratteri::Arial14);
     }
-    creaSuoni(grafici ? QRect{6240, 6600, 4800, 375} : QRect{8760, 5520, 2700, 375});
-    const QRect torna = grafici ? QRect{6240, 7080, 4800, 700} : QRect{8760, 6120, 2700, 700};
-    tela()->piazza(BottoneVerso(this, programma, "Command1", Utf8("Torna al menù principale"), NomiSchermi::Menu),
-                   torna, Caratteri::Arial14);
+    creaSuoni(grafici ? QRect { 6240, 6600, 4800, 375 } : QRect { 8760, 5520, 2700, 375 });
+    const QRect torna = grafici ? QRect { 6240, 7080, 4800, 700 } : QRect { 8760, 6120, 2700, 700 };
+    tela()->piazza(
+        BottoneVerso(this, programma, "Command1", Utf8("Torna al menù principale"), NomiSchermi::Menu), torna,
+        Caratteri::Arial14);
 }
 
 void ChiediUscita(Programma& programma)

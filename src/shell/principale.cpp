@@ -1,7 +1,7 @@
 #include "principale.h"
 
-#include "catalogo.h"
 #include "carattere.h"
+#include "catalogo.h"
 #include "esercizi.h"
 #include "menu.h"
 
@@ -26,17 +26,20 @@ bool Main(Programma& programma, IstanzaUnica& istanza)
 {
     if (!istanza.acquisisci()) {
         programma.messaggi.errore(QString::fromUtf8("E' già stata avviata una copia di questo programma!"),
-                                  QStringLiteral("Error"));
+            QStringLiteral("Error"));
         return false;
     }
     RegistraSostituzioniCaratteri();
-    programma.navigatore.impostaFabbrica([&programma](const QString& nome) { return CreaSchermo(nome, programma); });
+    programma.navigatore.impostaFabbrica(
+        [&programma](const QString& nome) { return CreaSchermo(nome, programma); });
     programma.stato.SuoniAttivi = true;
     return programma.navigatore.vaiA(QLatin1String(NomiSchermi::Avvio));
 }
 
 Contesto::Contesto(const QString& percorsoBlocco)
-    : suoni(SuoniQt::CartellaProgramma() + QStringLiteral("/suoni")), navigatore([] { QCoreApplication::quit(); }),
-      programma{StatoProgramma{}, casuale, messaggi, suoni, navigatore}, istanza(percorsoBlocco)
+    : suoni(SuoniQt::CartellaProgramma() + QStringLiteral("/suoni"))
+    , navigatore([] { QCoreApplication::quit(); })
+    , programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore }
+    , istanza(percorsoBlocco)
 {
 }

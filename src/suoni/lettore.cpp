@@ -8,13 +8,16 @@
 #include <memory>
 
 namespace {
-constexpr std::array<const char*, 5> NomiFile = {"si1.wav", "si2.wav", "si3.wav", "si4.wav", "no.wav"};
+constexpr std::array<const char*, 5> NomiFile = { "si1.wav", "si2.wav", "si3.wav", "si4.wav", "no.wav" };
 
 // One effect a file, made at its first use and kept; never waited on, since on a
 // machine without a sound card an effect may never stop "playing".
 class LettoreQt final : public LettoreSuoni {
 public:
-    explicit LettoreQt(QString cartella) : cartella_(std::move(cartella)) {}
+    explicit LettoreQt(QString cartella)
+        : cartella_(std::move(cartella))
+    {
+    }
 
     bool suona(std::size_t indice) override
     {

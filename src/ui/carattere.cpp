@@ -18,8 +18,8 @@ QFont Carattere::aScala(double scala) const
 void RegistraSostituzioniCaratteri()
 {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        QStringList { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") });
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
-                               QStringList{QStringLiteral("Comic Neue"), QStringLiteral("Liberation Sans")});
+        QStringList { QStringLiteral("Comic Neue"), QStringLiteral("Liberation Sans") });
 }

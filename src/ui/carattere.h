@@ -14,17 +14,17 @@ struct Carattere {
 };
 
 namespace Caratteri {
-inline constexpr Carattere Modulo{"MS Sans Serif", 8.25};
-inline constexpr Carattere BarraMenu{"MS Sans Serif", 8.25, false};
-inline constexpr Carattere Arial12{"Arial", 12};
-inline constexpr Carattere Arial14{"Arial", 14.25};
-inline constexpr Carattere Arial15{"Arial", 15.75};
-inline constexpr Carattere Arial18{"Arial", 18};
-inline constexpr Carattere Arial36{"Arial", 36};
-inline constexpr Carattere Arial48{"Arial", 48};
-inline constexpr Carattere Comic14{"Comic Sans MS", 14.25};
-inline constexpr Carattere Comic18{"Comic Sans MS", 18};
-inline constexpr Carattere Comic72{"Comic Sans MS", 72};
+inline constexpr Carattere Modulo { "MS Sans Serif", 8.25 };
+inline constexpr Carattere BarraMenu { "MS Sans Serif", 8.25, false };
+inline constexpr Carattere Arial12 { "Arial", 12 };
+inline constexpr Carattere Arial14 { "Arial", 14.25 };
+inline constexpr Carattere Arial15 { "Arial", 15.75 };
+inline constexpr Carattere Arial18 { "Arial", 18 };
+inline constexpr Carattere Arial36 { "Arial", 36 };
+inline constexpr Carattere Arial48 { "Arial", 48 };
+inline constexpr Carattere Comic14 { "Comic Sans MS", 14.25 };
+inline constexpr Carattere Comic18 { "Comic Sans MS", 18 };
+inline constexpr Carattere Comic72 { "Comic Sans MS", 72 };
 } // namespace Caratteri
 
 // Free families that stand in for the Windows names, where fontconfig has none.

@@ -38,7 +38,7 @@ QIcon IconaDi(const QString& risorsa)
     static QHash<QString, QIcon> icone;
     auto it = icone.find(risorsa);
     if (it == icone.end())
-        it = icone.insert(risorsa, QIcon(Pixmap(risorsa, {128, 128})));
+        it = icone.insert(risorsa, QIcon(Pixmap(risorsa, { 128, 128 })));
     return *it;
 }
 
@@ -49,18 +49,21 @@ QIcon IconaProgramma()
 
 QCursor PuntatoreMano()
 {
-    static const QCursor puntatore(Pixmap(QStringLiteral(":/immagini/puntatore_mano.svg"), {32, 32}), 12, 2);
+    static const QCursor puntatore(
+        Pixmap(QStringLiteral(":/immagini/puntatore_mano.svg"), { 32, 32 }), 12, 2);
     return puntatore;
 }
 
 QCursor PuntatoreAvanti()
 {
-    static const QCursor puntatore(Pixmap(QStringLiteral(":/immagini/puntatore_avanti.svg"), {32, 32}), 31, 16);
+    static const QCursor puntatore(
+        Pixmap(QStringLiteral(":/immagini/puntatore_avanti.svg"), { 32, 32 }), 31, 16);
     return puntatore;
 }
 
 Immagine::Immagine(const QString& risorsa, const QString& significato, QWidget* parent)
-    : QLabel(parent), risorsa_(risorsa)
+    : QLabel(parent)
+    , risorsa_(risorsa)
 {
     setAccessibleName(significato);
     setToolTip(QString());
@@ -105,10 +108,11 @@ void BottoneFigurato::changeEvent(QEvent* evento)
 void BottoneFigurato::adattaFigura()
 {
     const int lato = std::max(8, std::min(width() - 8, height() - fontMetrics().height() - 10));
-    setIconSize({lato, lato});
+    setIconSize({ lato, lato });
 }
 
-CasellaRisposta::CasellaRisposta(QWidget* parent) : QLineEdit(parent)
+CasellaRisposta::CasellaRisposta(QWidget* parent)
+    : QLineEdit(parent)
 {
     setAlignment(Qt::AlignCenter);
     setAccessibleName(QStringLiteral("Risposta"));
@@ -156,7 +160,8 @@ void CasellaRisposta::focusOutEvent(QFocusEvent* evento)
     QLineEdit::focusOutEvent(evento);
 }
 
-Bottone::Bottone(const QString& didascalia, QWidget* parent) : QPushButton(didascalia, parent)
+Bottone::Bottone(const QString& didascalia, QWidget* parent)
+    : QPushButton(didascalia, parent)
 {
     setAccessibleName(didascalia);
 }
@@ -170,7 +175,8 @@ void Bottone::paintEvent(QPaintEvent*)
     pittore.drawControl(QStyle::CE_PushButton, opzione);
     // Narrow margins, so that captions wrap only where they must.
     const QRect area = rect().adjusted(2, 1, -2, -1);
-    pittore.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    pittore.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     pittore.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
@@ -189,7 +195,10 @@ QPushButton* CreaBottone(QWidget* parent, const QString& nome, const QString& di
     return bottone;
 }
 
-CasellaControllo::CasellaControllo(const QString& didascalia, QWidget* parent) : QCheckBox(didascalia, parent) {}
+CasellaControllo::CasellaControllo(const QString& didascalia, QWidget* parent)
+    : QCheckBox(didascalia, parent)
+{
+}
 
 void CasellaControllo::changeEvent(QEvent* evento)
 {

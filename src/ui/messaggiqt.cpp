@@ -29,8 +29,8 @@ QString TestoVisibile(QString testo)
 
 void MessaggiQt::informa(const QString& testo, const QString& titolo, Icona icona)
 {
-    QMessageBox box(IconaQt(icona), titolo, TestoVisibile(testo), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(
+        IconaQt(icona), titolo, TestoVisibile(testo), QMessageBox::NoButton, QApplication::activeWindow());
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -40,7 +40,7 @@ void MessaggiQt::informa(const QString& testo, const QString& titolo, Icona icon
 bool MessaggiQt::chiedi(const QString& testo, const QString& titolo)
 {
     QMessageBox box(QMessageBox::Question, titolo, TestoVisibile(testo), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+        QApplication::activeWindow());
     QPushButton* si = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
     box.setDefaultButton(si);

@@ -58,7 +58,10 @@ private:
     QPointer<Schermata> corrente_;
 };
 
-Navigatore::Navigatore(std::function<void()> alTermine) : alTermine_(std::move(alTermine)) {}
+Navigatore::Navigatore(std::function<void()> alTermine)
+    : alTermine_(std::move(alTermine))
+{
+}
 
 Navigatore::~Navigatore()
 {

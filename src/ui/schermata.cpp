@@ -14,7 +14,9 @@ QColor ColoreDaBGR(quint32 bgr)
 }
 
 Schermata::Schermata(Programma& programma, const QString& nome, QWidget* parent)
-    : QWidget(parent), programma_(programma), tela_(new Tela(this))
+    : QWidget(parent)
+    , programma_(programma)
+    , tela_(new Tela(this))
 {
     setObjectName(nome);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -22,7 +22,7 @@ public:
     QColor sfondo() const { return sfondo_; }
 
     // Run by the navigator once the screen is on view, as the window's activation.
-    virtual void attiva() {}
+    virtual void attiva() { }
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;

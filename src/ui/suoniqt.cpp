@@ -8,7 +8,8 @@ using Costruttore = LettoreSuoni* (*)(const QString& cartella);
 } // namespace
 
 SuoniQt::SuoniQt(QString cartellaSuoni, QString cartellaModulo)
-    : cartellaSuoni_(std::move(cartellaSuoni)), cartellaModulo_(std::move(cartellaModulo))
+    : cartellaSuoni_(std::move(cartellaSuoni))
+    , cartellaModulo_(std::move(cartellaModulo))
 {
 }
 

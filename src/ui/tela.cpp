@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-Tela::Tela(QWidget* parent) : QWidget(parent) {}
+Tela::Tela(QWidget* parent)
+    : QWidget(parent)
+{
+}
 
 void Tela::piazza(QWidget* controllo, QRect twips, std::optional<Carattere> carattere)
 {
@@ -17,7 +20,7 @@ void Tela::piazza(QWidget* controllo, QRect twips, std::optional<Carattere> cara
         applica(*posto);
         return;
     }
-    posti_.push_back({controllo, twips, carattere});
+    posti_.push_back({ controllo, twips, carattere });
     applica(posti_.back());
 }
 
@@ -54,8 +57,8 @@ double Tela::scalaPer(QSize finestra)
 {
     if (finestra.isEmpty())
         return 1.0;
-    return std::min(double(finestra.width()) / LarghezzaRiferimento,
-                    double(finestra.height()) / AltezzaRiferimento);
+    return std::min(
+        double(finestra.width()) / LarghezzaRiferimento, double(finestra.height()) / AltezzaRiferimento);
 }
 
 void Tela::impostaScala(double scala)
@@ -77,7 +80,7 @@ QRect Tela::inPixel(QRect twips) const
     const int alto = px(twips.top());
     const int destra = px(twips.left() + twips.width());
     const int basso = px(twips.top() + twips.height());
-    return {margine + sinistra, margineAlto + alto, destra - sinistra, basso - alto};
+    return { margine + sinistra, margineAlto + alto, destra - sinistra, basso - alto };
 }
 
 void Tela::resizeEvent(QResizeEvent* evento)
@@ -88,8 +91,8 @@ void Tela::resizeEvent(QResizeEvent* evento)
 
 Tela::Posto* Tela::trova(const QWidget* controllo)
 {
-    auto it = std::find_if(posti_.begin(), posti_.end(),
-                           [controllo](const Posto& p) { return p.controllo == controllo; });
+    auto it = std::find_if(
+        posti_.begin(), posti_.end(), [controllo](const Posto& p) { return p.controllo == controllo; });
     return it == posti_.end() ? nullptr : &*it;
 }
 

@@ -23,7 +23,11 @@ QString DidascaliaDi(const QWidget* controllo)
 // Starts the drag on the press itself, as the program's controls always have.
 class Trascinatore final : public QObject {
 public:
-    explicit Trascinatore(QWidget* controllo) : QObject(controllo), controllo_(controllo) {}
+    explicit Trascinatore(QWidget* controllo)
+        : QObject(controllo)
+        , controllo_(controllo)
+    {
+    }
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
@@ -84,7 +88,10 @@ void ImpostaEtichetta(QWidget* controllo, const QString& etichetta)
     controllo->setProperty(ProprietaEtichetta, etichetta);
 }
 
-Etichetta::Etichetta(const QString& testo, QWidget* parent) : QLabel(testo, parent) {}
+Etichetta::Etichetta(const QString& testo, QWidget* parent)
+    : QLabel(testo, parent)
+{
+}
 
 void Etichetta::mousePressEvent(QMouseEvent* evento)
 {

@@ -1,11 +1,10 @@
 #include "casuale.h"
-#include "doppi.h"
 #include "colori.h"
+#include "doppi.h"
 #include "stato.h"
 
 #include <QMap>
 #include <QTest>
-
 
 class TestColori : public QObject {
     Q_OBJECT

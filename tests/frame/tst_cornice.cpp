@@ -20,7 +20,7 @@ public:
     explicit SchermoProva(Programma& programma)
         : SchermoEsercizio(programma, QStringLiteral("Prova"), QStringLiteral("FormMenuNumeri"))
     {
-        creaRisposta({3960, 3480, 3345, 930});
+        creaRisposta({ 3960, 3480, 3345, 930 });
     }
     int compiti = 0;
 
@@ -49,8 +49,7 @@ struct Banco {
         QVERIFY(QTest::qWaitForWindowActive(schermo.get()));
         schermo->attiva();
     }
-    template <typename T>
-    T* trova(const char* nome) const
+    template <typename T> T* trova(const char* nome) const
     {
         return schermo->findChild<T*>(QLatin1String(nome));
     }
@@ -151,8 +150,8 @@ void TestCornice::vociDelMenu()
         voci << voce->text();
         nomi << voce->objectName();
     }
-    QCOMPARE(voci, (QStringList{"Azzera conteggio        ", "Informazioni          ", "Esci"}));
-    QCOMPARE(nomi, (QStringList{"MenuAzzera", "MenuInformazioni", "mnuEsci"}));
+    QCOMPARE(voci, (QStringList { "Azzera conteggio        ", "Informazioni          ", "Esci" }));
+    QCOMPARE(nomi, (QStringList { "MenuAzzera", "MenuInformazioni", "mnuEsci" }));
     // The canvas starts below the menu bar.
     QCOMPARE(banco.schermo->tela()->y(), barra->height());
 }
@@ -163,10 +162,18 @@ void TestCornice::sequenzaDiRisposte_data()
     QTest::addColumn<QString>("esatti");
     QTest::addColumn<QString>("errati");
     QTest::addColumn<bool>("avanti");
-    QTest::newRow("one right") << "e" << " 1" << "0" << true;
-    QTest::newRow("one wrong") << "s" << "0" << " 1" << false;
-    QTest::newRow("three wrong then right") << "ssse" << " 1" << " 3" << true;
-    QTest::newRow("twelve right over tasks") << "eeeeeeeeeeee" << " 12" << "0" << true;
+    QTest::newRow("one right") << "e"
+                               << " 1"
+                               << "0" << true;
+    QTest::newRow("one wrong") << "s"
+                               << "0"
+                               << " 1" << false;
+    QTest::newRow("three wrong then right") << "ssse"
+                                            << " 1"
+                                            << " 3" << true;
+    QTest::newRow("twelve right over tasks") << "eeeeeeeeeeee"
+                                             << " 12"
+                                             << "0" << true;
 }
 
 void TestCornice::sequenzaDiRisposte()
@@ -221,8 +228,8 @@ void TestCornice::suoni_data()
 {
     QTest::addColumn<bool>("attivi");
     QTest::addColumn<QStringList>("suonati");
-    QTest::newRow("on") << true << QStringList{"no", "si4"};
-    QTest::newRow("off") << false << QStringList{};
+    QTest::newRow("on") << true << QStringList { "no", "si4" };
+    QTest::newRow("off") << false << QStringList {};
 }
 
 void TestCornice::suoni()

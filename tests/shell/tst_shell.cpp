@@ -7,10 +7,10 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QMenuBar>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTemporaryDir>
 
 #include <sys/wait.h>
@@ -45,7 +45,8 @@ QRect PixelDi(QRect twips)
     auto px = [](int t) { return qRound(t / 15.0); };
     const int sinistra = px(twips.left());
     const int alto = px(twips.top());
-    return {sinistra, alto, px(twips.left() + twips.width()) - sinistra, px(twips.top() + twips.height()) - alto};
+    return { sinistra, alto, px(twips.left() + twips.width()) - sinistra,
+        px(twips.top() + twips.height()) - alto };
 }
 } // namespace
 
@@ -91,7 +92,7 @@ void TestShell::avvio()
     QCOMPARE(a.trova<QLabel>("Label1")->text(), "11 agosto 2002");
     auto* avvio = a.trova<QAbstractButton>("BottoneAvvio");
     QCOMPARE(avvio->text(), "Avvio");
-    QCOMPARE(avvio->geometry(), PixelDi({3720, 5880, 4110, 1515}));
+    QCOMPARE(avvio->geometry(), PixelDi({ 3720, 5880, 4110, 1515 }));
 
     // One borderless window fills the screen.
     QWidget* finestra = a.navigatore.finestra();
@@ -116,7 +117,8 @@ void TestShell::unaSecondaCopiaERifiutata()
     Ambiente a;
     QVERIFY(!Main(a.programma, seconda));
     QCOMPARE(a.messaggi.boxes.size(), 1);
-    QCOMPARE(a.messaggi.boxes[0].testo, QString::fromUtf8("E' già stata avviata una copia di questo programma!"));
+    QCOMPARE(
+        a.messaggi.boxes[0].testo, QString::fromUtf8("E' già stata avviata una copia di questo programma!"));
     QCOMPARE(a.messaggi.boxes[0].titolo, "Error");
     QCOMPARE(a.messaggi.boxes[0].icona, Icona::Errore);
     QVERIFY(!a.navigatore.corrente());
@@ -149,17 +151,17 @@ void TestShell::menuPrincipale()
     Ambiente a;
     Apri(a, "FormMenu");
     const QList<std::pair<QString, QString>> bottoni = {
-        {"Command2", "Esercizi con supporto grafico"},
-        {"Command3", "Esercizi con solo numeri"},
-        {"Command1", "Esci"},
+        { "Command2", "Esercizi con supporto grafico" },
+        { "Command3", "Esercizi con solo numeri" },
+        { "Command1", "Esci" },
     };
     for (const auto& [nome, didascalia] : bottoni)
         QCOMPARE(a.trova<QAbstractButton>(nome)->text(), didascalia);
-    QCOMPARE(a.trova<QAbstractButton>("Command2")->geometry(), PixelDi({3720, 360, 4500, 1155}));
+    QCOMPARE(a.trova<QAbstractButton>("Command2")->geometry(), PixelDi({ 3720, 360, 4500, 1155 }));
     QCOMPARE(a.trova<QAbstractButton>("Command2")->font().pixelSize(), 21);
     auto* check = a.trova<QCheckBox>("Check1");
     QCOMPARE(check->text(), "Suoni attivati");
-    QCOMPARE(check->geometry(), PixelDi({4230, 4320, 3135, 375}));
+    QCOMPARE(check->geometry(), PixelDi({ 4230, 4320, 3135, 375 }));
     QVERIFY(check->isChecked());
     // The box blends into the menu: beyond its text it shows the menu's colour.
     const QImage immagine = a.corrente()->grab().toImage();
@@ -179,7 +181,7 @@ void TestShell::catalogoCompleto()
     QCOMPARE(grafici, 16);
     QCOMPARE(numeri, 29);
     QCOMPARE(schermi.size(), 45);
-    for (const char* nome : {"Form1", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9"})
+    for (const char* nome : { "Form1", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9" })
         QVERIFY2(EsercizioDisponibile(QString::fromLatin1(nome)), nome);
 }
 
@@ -204,7 +206,7 @@ void TestShell::bottoniDelMenu()
     QVERIFY(bottone);
     QCOMPARE(bottone->text(), QString::fromUtf8(voce.didascalia));
     const int larghezza = voce.menu == MenuEsercizi::Grafici ? 4800 : 2700;
-    QCOMPARE(bottone->geometry(), PixelDi({voce.sinistra, voce.alto, larghezza, 700}));
+    QCOMPARE(bottone->geometry(), PixelDi({ voce.sinistra, voce.alto, larghezza, 700 }));
     QCOMPARE(bottone->font().pixelSize(), 19);
 
     const bool costruito = EsercizioDisponibile(QString::fromLatin1(voce.schermo));
@@ -339,7 +341,7 @@ void TestShell::schermoSconosciuto()
 void TestShell::nomiAccessibiliEPuntatori_data()
 {
     QTest::addColumn<QString>("schermo");
-    for (const char* nome : {"FormAvvio", "FormMenu", "FormMenuGrafici", "FormMenuNumeri"})
+    for (const char* nome : { "FormAvvio", "FormMenu", "FormMenuGrafici", "FormMenuNumeri" })
         QTest::newRow(nome) << QString::fromLatin1(nome);
     for (const VoceCatalogo& voce : Catalogo) {
         if (EsercizioDisponibile(QString::fromLatin1(voce.schermo)))
@@ -366,15 +368,16 @@ void TestShell::nomiAccessibiliEPuntatori()
         ++controlli;
         QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(controllo);
         QVERIFY(interfaccia);
-        QVERIFY2(!interfaccia->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(controllo->objectName()));
+        QVERIFY2(
+            !interfaccia->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(controllo->objectName()));
         if (bottone) {
             // A button that works can be pressed (a check box ticked) from outside.
             QVERIFY(interfaccia->actionInterface());
             const QStringList azioni = interfaccia->actionInterface()->actionNames();
             if (controllo->isEnabled())
                 QVERIFY2(azioni.contains(QAccessibleActionInterface::pressAction())
-                             || azioni.contains(QAccessibleActionInterface::toggleAction()),
-                         qPrintable(controllo->objectName()));
+                        || azioni.contains(QAccessibleActionInterface::toggleAction()),
+                    qPrintable(controllo->objectName()));
             // Every button has a pointer picture of its own.
             QCOMPARE(controllo->cursor().shape(), Qt::BitmapCursor);
         }
@@ -409,7 +412,8 @@ void TestShell::usoDaTecnologiaAssistiva()
     premi("Command10");
     QTRY_COMPARE(Nome(a), "Form1");
     // It reads the task and the answer box by their names, and types the answer.
-    QCOMPARE(QAccessible::queryAccessibleInterface(a.trova<QWidget>("Label3"))->text(QAccessible::Name), "3 + 1 =");
+    QCOMPARE(QAccessible::queryAccessibleInterface(a.trova<QWidget>("Label3"))->text(QAccessible::Name),
+        "3 + 1 =");
     QAccessibleInterface* risposta = QAccessible::queryAccessibleInterface(a.trova<QWidget>("Text1"));
     QCOMPARE(risposta->text(QAccessible::Name), "Risposta");
     QVERIFY(risposta->editableTextInterface());

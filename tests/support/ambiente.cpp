@@ -9,7 +9,8 @@
 #include <QMenuBar>
 
 Ambiente::Ambiente()
-    : navigatore([this] { terminato = true; }), programma{StatoProgramma{}, casuale, messaggi, suoni, navigatore}
+    : navigatore([this] { terminato = true; })
+    , programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore }
 {
     navigatore.impostaFabbrica([this](const QString& nome) { return CreaSchermo(nome, programma); });
 }

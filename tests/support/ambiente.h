@@ -25,8 +25,7 @@ public:
     // Shows a screen by name and lets the replaced one be deleted.
     Schermata* apri(const QString& nome);
     Schermata* corrente() const;
-    template <typename T>
-    T* trova(const QString& nome) const;
+    template <typename T> T* trova(const QString& nome) const;
 };
 
 // Lets screens scheduled for deletion go.
@@ -38,8 +37,7 @@ void ScegliVoce(Schermata* schermo, const QString& nome);
 // The number of top-level widgets still alive.
 int FinestreAperte();
 
-template <typename T>
-T* Ambiente::trova(const QString& nome) const
+template <typename T> T* Ambiente::trova(const QString& nome) const
 {
     QWidget* schermo = corrente();
     T* controllo = schermo ? schermo->findChild<T*>(nome) : nullptr;

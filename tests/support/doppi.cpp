@@ -17,11 +17,11 @@ void CasualeScriptata::intero(int i, int n)
 
 void MessaggiRegistrati::informa(const QString& testo, const QString& titolo, Icona icona)
 {
-    boxes.append({testo, titolo, icona, false});
+    boxes.append({ testo, titolo, icona, false });
 }
 
 bool MessaggiRegistrati::chiedi(const QString& testo, const QString& titolo)
 {
-    boxes.append({testo, titolo, Icona::Domanda, true});
+    boxes.append({ testo, titolo, Icona::Domanda, true });
     return risposte.isEmpty() ? false : risposte.dequeue();
 }

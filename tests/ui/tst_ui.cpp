@@ -14,8 +14,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSignalSpy>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 
 class TestUi : public QObject {
     Q_OBJECT
@@ -63,12 +63,12 @@ void TestUi::telaSegueLaFinestra()
     tela->impostaScala(Tela::scalaPer(genitore.size()));
     tela->resize(genitore.size());
     auto* etichetta = new QLabel("12,5", tela);
-    tela->piazza(etichetta, {720, 3360, 1500, 840}, Caratteri::Arial36);
+    tela->piazza(etichetta, { 720, 3360, 1500, 840 }, Caratteri::Arial36);
     // The 1440-pixel-wide design is centred across the 1920 pixels.
     QCOMPARE(etichetta->geometry(), QRect(240 + 86, 403, 180, 101));
     QCOMPARE(etichetta->font().pixelSize(), 86);
 
-    tela->sposta(etichetta, {0, 0});
+    tela->sposta(etichetta, { 0, 0 });
     QCOMPARE(etichetta->geometry().topLeft(), QPoint(240, 0));
     QCOMPARE(tela->rettangolo(etichetta), QRect(0, 0, 1500, 840));
 
@@ -80,7 +80,7 @@ void TestUi::telaSegueLaFinestra()
 
     // On a 5:4 screen the slack is above and below.
     tela->resize(1280, 1024);
-    tela->impostaScala(Tela::scalaPer({1280, 1024}));
+    tela->impostaScala(Tela::scalaPer({ 1280, 1024 }));
     QCOMPARE(etichetta->geometry(), QRect(0, 32, 160, 90));
 
     // A control deleted by its screen leaves the canvas working.
@@ -111,8 +111,9 @@ void TestUi::schermoGrande()
     QCOMPARE(text1->y(), qRound(3480 * 1.8 / 15));
     // The answer box still starts where the task line ends.
     QVERIFY(std::abs((text1->geometry().left() - label3->geometry().right()) - distanza) <= 1);
-    QCOMPARE(a.trova<QWidget>("ComandoIconaSi")->size(), QSize(qRound(2595 * 1.8 / 15) - qRound(1500 * 1.8 / 15),
-                                                              qRound(1455 * 1.8 / 15) - qRound(480 * 1.8 / 15)));
+    QCOMPARE(a.trova<QWidget>("ComandoIconaSi")->size(),
+        QSize(qRound(2595 * 1.8 / 15) - qRound(1500 * 1.8 / 15),
+            qRound(1455 * 1.8 / 15) - qRound(480 * 1.8 / 15)));
     // The background is the whole window's, margins included.
     QCOMPARE(schermo->tela()->width(), 1920);
     const QImage immagine = schermo->grab().toImage();
@@ -145,7 +146,7 @@ void TestUi::rigaIntera()
     auto* label3 = a.trova<QLabel>("Label3");
     auto* text1 = a.trova<QLineEdit>("Text1");
     // Whatever the scale, the task line is never cut and the box never covers it.
-    for (const QString& riga : {QStringLiteral("7 + 1 ="), QStringLiteral("99,999 + 1 =")}) {
+    for (const QString& riga : { QStringLiteral("7 + 1 ="), QStringLiteral("99,999 + 1 =") }) {
         QCOMPARE(label3->text(), riga);
         const int testo = label3->fontMetrics().horizontalAdvance(riga);
         QVERIFY2(testo <= label3->width(), qPrintable(QString("%1 > %2").arg(testo).arg(label3->width())));
@@ -208,7 +209,7 @@ void TestUi::trascinaERilascia()
     connect(cifra, &Etichetta::premuta, [&premuti](Qt::MouseButton b) { premuti << b; });
     QTest::mousePress(cifra, Qt::RightButton);
     QTest::mouseRelease(cifra, Qt::RightButton);
-    QCOMPARE(premuti, QList<Qt::MouseButton>{Qt::RightButton});
+    QCOMPARE(premuti, QList<Qt::MouseButton> { Qt::RightButton });
     QTest::mousePress(cifra, Qt::LeftButton);
     QTest::mouseRelease(cifra, Qt::LeftButton);
     QCOMPARE(premuti.size(), 1); // the left press became the drag
@@ -266,7 +267,7 @@ void TestUi::invioChiudeIlBoxUnaVolta()
     MessaggiQt messaggi;
     SuoniRegistrati suoni;
     Navigatore navigatore;
-    Programma programma{StatoProgramma{}, casuale, messaggi, suoni, navigatore};
+    Programma programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore };
     navigatore.impostaFabbrica([&programma](const QString& nome) { return CreaSchermo(nome, programma); });
     casuale.intero(0, 18);
     casuale.intero(5, 13);
@@ -337,14 +338,14 @@ void TestUi::messaggiVeri()
     QCOMPARE(titoloVisto, "Virgolandia");
     QCOMPARE(icona, QMessageBox::Question);
     bottoni.sort();
-    QCOMPARE(bottoni, (QStringList{"No", QString::fromUtf8("Sì")}));
+    QCOMPARE(bottoni, (QStringList { "No", QString::fromUtf8("Sì") }));
 
     rispondi("OK");
     messaggi.informa("Prima riga.\r\nSeconda riga.", "Error", Icona::Errore);
     QCOMPARE(testoVisto, "Prima riga.\nSeconda riga.");
     QCOMPARE(titoloVisto, "Error");
     QCOMPARE(icona, QMessageBox::Critical);
-    QCOMPARE(bottoni, QStringList{"OK"});
+    QCOMPARE(bottoni, QStringList { "OK" });
 }
 
 QTEST_MAIN(TestUi)

@@ -29,20 +29,20 @@ constexpr quint64 SemeGalleria = 2002;
 // A picture must never wait on a message box.
 class MessaggiMuti final : public Messaggi {
 public:
-    void informa(const QString&, const QString&, Icona) override {}
+    void informa(const QString&, const QString&, Icona) override { }
     bool chiedi(const QString&, const QString&) override { return false; }
 };
 
 class SuoniMuti final : public Suoni {
 public:
-    void esatto(int) override {}
-    void errato() override {}
+    void esatto(int) override { }
+    void errato() override { }
 };
 
 QStringList SchermiDaRitrarre()
 {
-    QStringList nomi{QLatin1String(NomiSchermi::Avvio), QLatin1String(NomiSchermi::Menu),
-                     QLatin1String(NomiSchermi::MenuGrafici), QLatin1String(NomiSchermi::MenuNumeri)};
+    QStringList nomi { QLatin1String(NomiSchermi::Avvio), QLatin1String(NomiSchermi::Menu),
+        QLatin1String(NomiSchermi::MenuGrafici), QLatin1String(NomiSchermi::MenuNumeri) };
     for (const VoceCatalogo& voce : Catalogo) {
         const QString nome = QLatin1String(voce.schermo);
         if (EsercizioDisponibile(nome) && !nomi.contains(nome))
@@ -58,7 +58,7 @@ bool RitraiSchermo(const QString& nome, QSize dimensioni, const QDir& cartella, 
     MessaggiMuti messaggi;
     SuoniMuti suoni;
     Navigatore navigatore;
-    Programma programma{StatoProgramma{}, casuale, messaggi, suoni, navigatore};
+    Programma programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore };
 
     std::unique_ptr<Schermata> schermo(CreaSchermo(nome, programma));
     if (!schermo) {
@@ -102,7 +102,7 @@ int main(int argc, char* argv[])
     RegistraSostituzioniCaratteri();
     bool riuscito = true;
     for (const QString& nome : SchermiDaRitrarre())
-        for (const QSize dimensioni : {QSize(800, 600), QSize(1920, 1080)})
+        for (const QSize dimensioni : { QSize(800, 600), QSize(1920, 1080) })
             riuscito = RitraiSchermo(nome, dimensioni, cartella, uscita) && riuscito;
     return riuscito ? 0 : 1;
 }

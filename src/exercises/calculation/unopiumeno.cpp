@@ -13,25 +13,36 @@ struct Quantita {
     NumeroFisso valore;
     const char* testo;
 };
-constexpr std::array<Quantita, 4> Aggiunte{{
-    {NumeroFisso::daDecimillesimi(10000), "1"},
-    {NumeroFisso::daDecimillesimi(1000), "0,1"},
-    {NumeroFisso::daDecimillesimi(100), "0,01"},
-    {NumeroFisso::daDecimillesimi(10), "0,001"},
-}};
+constexpr std::array<Quantita, 4> Aggiunte { {
+    { NumeroFisso::daDecimillesimi(10000), "1" },
+    { NumeroFisso::daDecimillesimi(1000), "0,1" },
+    { NumeroFisso::daDecimillesimi(100), "0,01" },
+    { NumeroFisso::daDecimillesimi(10), "0,001" },
+} };
 
 // For each kind: how many values, and how many thousandths one step is worth.
 struct Tipo {
     int valori;
     int passo;
 };
-constexpr std::array<Tipo, 13> Tipi{{
-    {99999, 1}, {9999, 1}, {9, 1}, {9, 10}, {9, 100}, {9, 1000}, {99, 1},
-    {99, 10},   {99, 100}, {99, 1000}, {999, 1}, {999, 10}, {999, 100},
-}};
+constexpr std::array<Tipo, 13> Tipi { {
+    { 99999, 1 },
+    { 9999, 1 },
+    { 9, 1 },
+    { 9, 10 },
+    { 9, 100 },
+    { 9, 1000 },
+    { 99, 1 },
+    { 99, 10 },
+    { 99, 100 },
+    { 99, 1000 },
+    { 999, 1 },
+    { 999, 10 },
+    { 999, 100 },
+} };
 
-constexpr QRect PostoLabel3{720, 3360, 0, 840};
-constexpr QRect PostoText1{3960, 3480, 3345, 930};
+constexpr QRect PostoLabel3 { 720, 3360, 0, 840 };
+constexpr QRect PostoText1 { 3960, 3480, 3345, 930 };
 } // namespace
 
 const RigaUnoPiuMeno* TrovaUnoPiuMeno(QStringView nome)
@@ -59,11 +70,12 @@ CompitoUnoPiuMeno DisegnaCompito(const RigaUnoPiuMeno& riga, Casuale& casuale)
     const QString testo = FormattaNumero(mostrato, Formato::Migliaia, Formato::MigliaiaDecimali)
         + (riga.sottrazione ? QStringLiteral(" - ") : QStringLiteral(" + ")) + QLatin1String(quantita.testo)
         + QStringLiteral(" =");
-    return {numero, testo, atteso};
+    return { numero, testo, atteso };
 }
 
 FormUnoPiuMeno::FormUnoPiuMeno(Programma& programma, const RigaUnoPiuMeno& riga, const QString& menuRitorno)
-    : SchermoEsercizio(programma, QLatin1String(riga.nome), menuRitorno), riga_(riga)
+    : SchermoEsercizio(programma, QLatin1String(riga.nome), menuRitorno)
+    , riga_(riga)
 {
     Label3 = CreaEtichetta(tela(), QStringLiteral("Label3"), QString());
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -80,9 +92,9 @@ void FormUnoPiuMeno::NuovoEsercizio()
 
     Label3->setText(compito.riga);
     const int larghezza = Tela::larghezzaTesto(compito.riga, Caratteri::Arial36);
-    tela()->ridimensiona(Label3, {larghezza, PostoLabel3.height()});
+    tela()->ridimensiona(Label3, { larghezza, PostoLabel3.height() });
     // The answer box starts where the task line ends.
-    tela()->sposta(Text1, {PostoLabel3.left() + larghezza, PostoText1.top()});
+    tela()->sposta(Text1, { PostoLabel3.left() + larghezza, PostoText1.top() });
     preparaRisposta();
 }
 

@@ -18,16 +18,16 @@ struct RigaUnoPiuMeno {
     int passo;
 };
 
-inline constexpr std::array<RigaUnoPiuMeno, 8> FamigliaUnoPiuMeno{{
-    {"Form1", false, 0},
-    {"Form3", false, 1},
-    {"Form4", false, 2},
-    {"Form5", false, -1},
-    {"Form6", true, 0},
-    {"Form7", true, 1},
-    {"Form8", true, 2},
-    {"Form9", true, -1},
-}};
+inline constexpr std::array<RigaUnoPiuMeno, 8> FamigliaUnoPiuMeno { {
+    { "Form1", false, 0 },
+    { "Form3", false, 1 },
+    { "Form4", false, 2 },
+    { "Form5", false, -1 },
+    { "Form6", true, 0 },
+    { "Form7", true, 1 },
+    { "Form8", true, 2 },
+    { "Form9", true, -1 },
+} };
 
 const RigaUnoPiuMeno* TrovaUnoPiuMeno(QStringView nome);
 

@@ -1,8 +1,8 @@
 #include "ambiente.h"
+#include "calculation/unopiumeno.h"
 #include "controlli.h"
 #include "tela.h"
 #include "testonumero.h"
-#include "calculation/unopiumeno.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -82,19 +82,32 @@ void TestUnoPiuMeno::compito_data()
     QTest::addColumn<QString>("riga");
     QTest::addColumn<QString>("atteso");
 
-    QTest::newRow("Form1 decimal") << "Form1" << 12 << 125 << 999 << -1 << "12,5 + 1 =" << "13,5";
-    QTest::newRow("Form1 whole, no comma") << "Form1" << 5 << 7 << 9 << -1 << "7 + 1 =" << "8";
-    QTest::newRow("Form1 grouped") << "Form1" << 0 << 99999 << 99999 << -1 << "99,999 + 1 =" << "100,999";
-    QTest::newRow("Form3 thousandths") << "Form3" << 2 << 9 << 9 << -1 << "0,009 + 0,1 =" << "0,109";
-    QTest::newRow("Form4 to a whole") << "Form4" << 7 << 99 << 99 << -1 << "0,99 + 0,01 =" << "1";
-    QTest::newRow("Form5 thousandth") << "Form5" << 1 << 2500 << 9999 << 3 << "2,5 + 0,001 =" << "2,501";
-    QTest::newRow("Form5 unit") << "Form5" << 4 << 3 << 9 << 0 << "0,3 + 1 =" << "1,3";
-    QTest::newRow("Form6 whole") << "Form6" << 5 << 7 << 9 << -1 << "8 - 1 =" << "7";
-    QTest::newRow("Form6 largest") << "Form6" << 0 << 99999 << 99999 << -1 << "100,999 - 1 =" << "99,999";
-    QTest::newRow("Form7 shown whole") << "Form7" << 8 << 99 << 99 << -1 << "10 - 0,1 =" << "9,9";
-    QTest::newRow("Form8") << "Form8" << 6 << 5 << 99 << -1 << "0,015 - 0,01 =" << "0,005";
-    QTest::newRow("Form9 thousandth") << "Form9" << 5 << 2 << 9 << 3 << "2,001 - 0,001 =" << "2";
-    QTest::newRow("Form9 hundredth") << "Form9" << 11 << 999 << 999 << 2 << "10 - 0,01 =" << "9,99";
+    QTest::newRow("Form1 decimal") << "Form1" << 12 << 125 << 999 << -1 << "12,5 + 1 ="
+                                   << "13,5";
+    QTest::newRow("Form1 whole, no comma") << "Form1" << 5 << 7 << 9 << -1 << "7 + 1 ="
+                                           << "8";
+    QTest::newRow("Form1 grouped") << "Form1" << 0 << 99999 << 99999 << -1 << "99,999 + 1 ="
+                                   << "100,999";
+    QTest::newRow("Form3 thousandths") << "Form3" << 2 << 9 << 9 << -1 << "0,009 + 0,1 ="
+                                       << "0,109";
+    QTest::newRow("Form4 to a whole") << "Form4" << 7 << 99 << 99 << -1 << "0,99 + 0,01 ="
+                                      << "1";
+    QTest::newRow("Form5 thousandth") << "Form5" << 1 << 2500 << 9999 << 3 << "2,5 + 0,001 ="
+                                      << "2,501";
+    QTest::newRow("Form5 unit") << "Form5" << 4 << 3 << 9 << 0 << "0,3 + 1 ="
+                                << "1,3";
+    QTest::newRow("Form6 whole") << "Form6" << 5 << 7 << 9 << -1 << "8 - 1 ="
+                                 << "7";
+    QTest::newRow("Form6 largest") << "Form6" << 0 << 99999 << 99999 << -1 << "100,999 - 1 ="
+                                   << "99,999";
+    QTest::newRow("Form7 shown whole") << "Form7" << 8 << 99 << 99 << -1 << "10 - 0,1 ="
+                                       << "9,9";
+    QTest::newRow("Form8") << "Form8" << 6 << 5 << 99 << -1 << "0,015 - 0,01 ="
+                           << "0,005";
+    QTest::newRow("Form9 thousandth") << "Form9" << 5 << 2 << 9 << 3 << "2,001 - 0,001 ="
+                                      << "2";
+    QTest::newRow("Form9 hundredth") << "Form9" << 11 << 999 << 999 << 2 << "10 - 0,01 ="
+                                     << "9,99";
 }
 
 void TestUnoPiuMeno::compito()
@@ -125,15 +138,24 @@ void TestUnoPiuMeno::rispostaDalMenuAlVerdetto_data()
     QTest::addColumn<QString>("risposta");
     QTest::addColumn<bool>("esatta");
     // N = 0,99 in every row.
-    QTest::newRow("Form4 typed 1") << "Form4" << "1" << true;
-    QTest::newRow("Form4 typed 1,0") << "Form4" << "1,0" << true;
-    QTest::newRow("Form4 typed 1,00 with blanks") << "Form4" << "  1,00 " << true;
-    QTest::newRow("Form4 wrong") << "Form4" << "0,100" << false;
-    QTest::newRow("Form1") << "Form1" << "1,99" << true;
-    QTest::newRow("Form3") << "Form3" << "1,09" << true;
-    QTest::newRow("Form6 expects N") << "Form6" << "0,990" << true;
-    QTest::newRow("Form7 wrong") << "Form7" << "1,09" << false;
-    QTest::newRow("Form8") << "Form8" << "0,99" << true;
+    QTest::newRow("Form4 typed 1") << "Form4"
+                                   << "1" << true;
+    QTest::newRow("Form4 typed 1,0") << "Form4"
+                                     << "1,0" << true;
+    QTest::newRow("Form4 typed 1,00 with blanks") << "Form4"
+                                                  << "  1,00 " << true;
+    QTest::newRow("Form4 wrong") << "Form4"
+                                 << "0,100" << false;
+    QTest::newRow("Form1") << "Form1"
+                           << "1,99" << true;
+    QTest::newRow("Form3") << "Form3"
+                           << "1,09" << true;
+    QTest::newRow("Form6 expects N") << "Form6"
+                                     << "0,990" << true;
+    QTest::newRow("Form7 wrong") << "Form7"
+                                 << "1,09" << false;
+    QTest::newRow("Form8") << "Form8"
+                           << "0,99" << true;
 }
 
 void TestUnoPiuMeno::rispostaDalMenuAlVerdetto()
@@ -161,7 +183,7 @@ void TestUnoPiuMeno::rispostaDalMenuAlVerdetto()
     QCOMPARE(a.trova<QLabel>("EtichettaErrati")->text(), esatta ? "0" : " 1");
     QCOMPARE(a.trova<Immagine>("ComandoIconaSi")->isVisible(), esatta);
     QCOMPARE(a.trova<Immagine>("ComandoIconaNo")->isVisible(), !esatta);
-    QCOMPARE(a.suoni.suonati, QStringList{esatta ? "si2" : "no"});
+    QCOMPARE(a.suoni.suonati, QStringList { esatta ? "si2" : "no" });
     QCOMPARE(avanti->isEnabled(), esatta);
     QCOMPARE(text1->isEnabled(), !esatta);
     if (!esatta) {
@@ -177,11 +199,11 @@ void TestUnoPiuMeno::erroriPoiEsatta()
     a.programma.stato.SuoniAttivi = false; // no sound, so no sound draw either
     a.casuale.intero(0, 18);
     ScriviNumero(a.casuale, 5, 2, 9); // N = 2
-    a.casuale.intero(3, 4);           // m = 3: 2,001 - 0,001
+    a.casuale.intero(3, 4); // m = 3: 2,001 - 0,001
     QVERIFY(a.apri("Form9"));
     QCOMPARE(a.trova<QLabel>("Label3")->text(), "2,001 - 0,001 =");
     auto* text1 = a.trova<QLineEdit>("Text1");
-    for (const char* sbagliata : {"2,01", "2,002", "1"})
+    for (const char* sbagliata : { "2,01", "2,002", "1" })
         DigitaEInvia(text1, sbagliata);
     QCOMPARE(a.trova<QLabel>("EtichettaErrati")->text(), " 3");
     QVERIFY(!a.trova<QToolButton>("BottoneAvanti")->isEnabled());
@@ -210,17 +232,21 @@ void TestUnoPiuMeno::testoRifiutatoNonConta_data()
 {
     QTest::addColumn<QString>("testo");
     QTest::addColumn<QString>("messaggio"); // empty: ignored without a box
-    const QString periodi = QString::fromUtf8("Non hai separato esattamente i periodi.\r\nPuoi farlo utilizzando il "
-                                              "punto o lo spazio.\r\nCancella il numero e riprova.");
-    const QString caratteri = QString::fromUtf8("Hai inserito dei caratteri errati nel numero.\r\nCancellalo e riprova.");
+    const QString periodi
+        = QString::fromUtf8("Non hai separato esattamente i periodi.\r\nPuoi farlo utilizzando il "
+                            "punto o lo spazio.\r\nCancella il numero e riprova.");
+    const QString caratteri
+        = QString::fromUtf8("Hai inserito dei caratteri errati nel numero.\r\nCancellalo e riprova.");
     QTest::newRow("four digits") << "1234" << periodi;
     QTest::newRow("letters") << "abc" << caratteri;
     QTest::newRow("other script") << QString::fromUtf8("٣,٥") << caratteri;
-    QTest::newRow("point after comma") << "0,5.1"
-                                       << QString::fromUtf8("Hai inserito un punto dopo la virgola.\r\nCancella il "
-                                                            "numero e riprova.");
+    QTest::newRow("point after comma")
+        << "0,5.1"
+        << QString::fromUtf8("Hai inserito un punto dopo la virgola.\r\nCancella il "
+                             "numero e riprova.");
     QTest::newRow("two commas") << "1,2,3"
-                                << QString::fromUtf8("Hai inserito due virgole.\r\nCancella il numero e riprova.");
+                                << QString::fromUtf8(
+                                       "Hai inserito due virgole.\r\nCancella il numero e riprova.");
     QTest::newRow("only separators") << "..." << periodi;
     QTest::newRow("lone comma") << "," << QString();
     QTest::newRow("only separators and blanks") << ". . " << periodi;
