@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <unistd.h>
+
 IstanzaUnica::IstanzaUnica(const QString& percorso)
     : blocco_(percorso)
 {
@@ -17,8 +19,10 @@ bool IstanzaUnica::acquisisci()
 
 QString IstanzaUnica::PercorsoPredefinito()
 {
-    QString cartella = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (cartella.isEmpty())
-        cartella = QDir::tempPath();
-    return cartella + QStringLiteral("/virgolandia.lock");
+    // One copy a user: the user's runtime folder, or a name of the user's own in
+    // the shared temporary folder where the session has none.
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+            + QStringLiteral("/virgolandia.lock");
+    return QDir::tempPath() + QStringLiteral("/virgolandia-%1.lock").arg(getuid());
 }
