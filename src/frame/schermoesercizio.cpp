@@ -22,7 +22,6 @@ SchermoEsercizio::SchermoEsercizio(Programma& programma, const QString& nome, co
     : Schermata(programma, nome)
     , menuRitorno_(menuRitorno)
 {
-    setWindowIcon(IconaProgramma());
     Tela* t = tela();
 
     ComandoIconaSi = new Immagine(Figure::Si, QStringLiteral("Esatto"), t);

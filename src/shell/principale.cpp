@@ -6,6 +6,7 @@
 #include "menu.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 Schermata* CreaSchermo(const QString& nome, Programma& programma)
 {
@@ -22,6 +23,24 @@ Schermata* CreaSchermo(const QString& nome, Programma& programma)
     return nullptr;
 }
 
+void CollegaSchermi(Programma& programma)
+{
+    programma.navigatore.impostaFabbrica(
+        [&programma](const QString& nome) { return CreaSchermo(nome, programma); });
+}
+
+QStringList SchermiCostruiti()
+{
+    QStringList nomi { QLatin1String(NomiSchermi::Avvio), QLatin1String(NomiSchermi::Menu),
+        QLatin1String(NomiSchermi::MenuGrafici), QLatin1String(NomiSchermi::MenuNumeri) };
+    for (const VoceCatalogo& voce : Catalogo) {
+        const QString nome = QLatin1String(voce.schermo);
+        if (EsercizioDisponibile(nome))
+            nomi << nome;
+    }
+    return nomi;
+}
+
 bool Main(Programma& programma, IstanzaUnica& istanza)
 {
     if (!istanza.acquisisci()) {
@@ -30,8 +49,7 @@ bool Main(Programma& programma, IstanzaUnica& istanza)
         return false;
     }
     RegistraSostituzioniCaratteri();
-    programma.navigatore.impostaFabbrica(
-        [&programma](const QString& nome) { return CreaSchermo(nome, programma); });
+    CollegaSchermi(programma);
     programma.stato.SuoniAttivi = true;
     return programma.navigatore.vaiA(QLatin1String(NomiSchermi::Avvio));
 }

@@ -12,6 +12,11 @@ class Schermata;
 // Builds any screen of the program by its name: the start screen, the menus and
 // the exercises of the catalogue.
 Schermata* CreaSchermo(const QString& nome, Programma& programma);
+// Lets the navigator of this program build its screens.
+void CollegaSchermi(Programma& programma);
+// The names of every screen built so far: the start screen, the menus, then the
+// exercises of the catalogue that exist.
+QStringList SchermiCostruiti();
 
 // The program's start: refuses a second copy, turns sounds on and shows the start
 // screen. False when the program must end at once.

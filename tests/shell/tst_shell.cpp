@@ -341,12 +341,11 @@ void TestShell::schermoSconosciuto()
 void TestShell::nomiAccessibiliEPuntatori_data()
 {
     QTest::addColumn<QString>("schermo");
-    for (const char* nome : { "FormAvvio", "FormMenu", "FormMenuGrafici", "FormMenuNumeri" })
-        QTest::newRow(nome) << QString::fromLatin1(nome);
-    for (const VoceCatalogo& voce : Catalogo) {
-        if (EsercizioDisponibile(QString::fromLatin1(voce.schermo)))
-            QTest::newRow(voce.schermo) << QString::fromLatin1(voce.schermo);
-    }
+    const QStringList schermi = SchermiCostruiti();
+    // The start screen, the three menus and the eight drills at least.
+    QVERIFY(schermi.size() >= 12);
+    for (const QString& nome : schermi)
+        QTest::newRow(qPrintable(nome)) << nome;
 }
 
 void TestShell::nomiAccessibiliEPuntatori()

@@ -12,7 +12,7 @@ Ambiente::Ambiente()
     : navigatore([this] { terminato = true; })
     , programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore }
 {
-    navigatore.impostaFabbrica([this](const QString& nome) { return CreaSchermo(nome, programma); });
+    CollegaSchermi(programma);
 }
 
 Ambiente::~Ambiente()

@@ -268,7 +268,7 @@ void TestUi::invioChiudeIlBoxUnaVolta()
     SuoniRegistrati suoni;
     Navigatore navigatore;
     Programma programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore };
-    navigatore.impostaFabbrica([&programma](const QString& nome) { return CreaSchermo(nome, programma); });
+    CollegaSchermi(programma);
     casuale.intero(0, 18);
     casuale.intero(5, 13);
     casuale.intero(0, 9);

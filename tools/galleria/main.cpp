@@ -4,8 +4,6 @@
 
 #include "carattere.h"
 #include "casuale.h"
-#include "catalogo.h"
-#include "esercizi.h"
 #include "messaggi.h"
 #include "navigatore.h"
 #include "principale.h"
@@ -38,18 +36,6 @@ public:
     void esatto(int) override { }
     void errato() override { }
 };
-
-QStringList SchermiDaRitrarre()
-{
-    QStringList nomi { QLatin1String(NomiSchermi::Avvio), QLatin1String(NomiSchermi::Menu),
-        QLatin1String(NomiSchermi::MenuGrafici), QLatin1String(NomiSchermi::MenuNumeri) };
-    for (const VoceCatalogo& voce : Catalogo) {
-        const QString nome = QLatin1String(voce.schermo);
-        if (EsercizioDisponibile(nome) && !nomi.contains(nome))
-            nomi << nome;
-    }
-    return nomi;
-}
 
 // One screen at one size; a fresh seed each time so every picture can be redrawn alike.
 bool RitraiSchermo(const QString& nome, QSize dimensioni, const QDir& cartella, QTextStream& uscita)
@@ -101,7 +87,7 @@ int main(int argc, char* argv[])
 
     RegistraSostituzioniCaratteri();
     bool riuscito = true;
-    for (const QString& nome : SchermiDaRitrarre())
+    for (const QString& nome : SchermiCostruiti())
         for (const QSize dimensioni : { QSize(800, 600), QSize(1920, 1080) })
             riuscito = RitraiSchermo(nome, dimensioni, cartella, uscita) && riuscito;
     return riuscito ? 0 : 1;
