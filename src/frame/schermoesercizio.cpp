@@ -43,8 +43,8 @@ SchermoEsercizio::SchermoEsercizio(Programma& programma, const QString& nome, co
     for (QLabel* etichetta : { Label1, EtichettaEsatti, Label2, EtichettaErrati })
         etichetta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    BottoneAvanti = new BottoneFigurato(QStringLiteral("avanti"), Figure::Avanti, t);
-    BottoneAvanti->setObjectName(QStringLiteral("BottoneAvanti"));
+    BottoneAvanti
+        = CreaBottoneFigurato(t, QStringLiteral("BottoneAvanti"), QStringLiteral("avanti"), Figure::Avanti);
     BottoneAvanti->setCursor(PuntatoreAvanti());
     BottoneAvanti->setEnabled(false);
     t->piazza(BottoneAvanti, posti.avanti, Caratteri::Arial14);

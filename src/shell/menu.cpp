@@ -41,9 +41,8 @@ FormAvvio::FormAvvio(Programma& programma)
     auto* data = CreaEtichetta(t, QStringLiteral("Label1"), QStringLiteral("11 agosto 2002"));
     t->piazza(data, { 480, 5640, 2535, 375 }, Caratteri::Comic14);
 
-    auto* avvio = new BottoneFigurato(QStringLiteral("Avvio"), Figure::Icona, t);
-    avvio->setObjectName(QStringLiteral("BottoneAvvio"));
-    avvio->setCursor(PuntatoreMano());
+    auto* avvio
+        = CreaBottoneFigurato(t, QStringLiteral("BottoneAvvio"), QStringLiteral("Avvio"), Figure::Icona);
     t->piazza(avvio, { 3720, 5880, 4110, 1515 }, Caratteri::Comic18);
     connect(avvio, &QToolButton::clicked, this,
         [this] { programma_.navigatore.vaiA(QLatin1String(NomiSchermi::Menu)); });
@@ -92,9 +91,7 @@ FormMenu::FormMenu(Programma& programma)
         { 3750, 2040, 4500, 1155 }, Caratteri::Arial15);
     creaSuoni({ 4230, 4320, 3135, 375 });
 
-    auto* esci = new BottoneFigurato(QStringLiteral("Esci"), Figure::Esci, t);
-    esci->setObjectName(QStringLiteral("Command1"));
-    esci->setCursor(PuntatoreMano());
+    auto* esci = CreaBottoneFigurato(t, QStringLiteral("Command1"), QStringLiteral("Esci"), Figure::Esci);
     t->piazza(esci, { 3750, 5880, 4500, 1275 }, Caratteri::Arial15);
     connect(esci, &QToolButton::clicked, this, [this] { ChiediUscita(programma_); });
 }

@@ -210,6 +210,15 @@ void CasellaControllo::changeEvent(QEvent* evento)
     }
 }
 
+BottoneFigurato* CreaBottoneFigurato(
+    QWidget* parent, const QString& nome, const QString& didascalia, const QString& figura)
+{
+    auto* bottone = new BottoneFigurato(didascalia, figura, parent);
+    bottone->setObjectName(nome);
+    bottone->setCursor(PuntatoreMano());
+    return bottone;
+}
+
 QCheckBox* CreaCasellaControllo(QWidget* parent, const QString& nome, const QString& didascalia)
 {
     auto* casella = new CasellaControllo(didascalia, parent);

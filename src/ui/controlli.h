@@ -104,4 +104,6 @@ QCursor PuntatoreAvanti();
 // Small builders that give each control its name, text and accessible name.
 QLabel* CreaEtichetta(QWidget* parent, const QString& nome, const QString& testo);
 QPushButton* CreaBottone(QWidget* parent, const QString& nome, const QString& didascalia);
+BottoneFigurato* CreaBottoneFigurato(
+    QWidget* parent, const QString& nome, const QString& didascalia, const QString& figura);
 QCheckBox* CreaCasellaControllo(QWidget* parent, const QString& nome, const QString& didascalia);
