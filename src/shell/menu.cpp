@@ -67,7 +67,8 @@ void SchermoMenu::creaSuoni(QRect twips)
 {
     Check1 = CreaCasellaControllo(tela(), QStringLiteral("Check1"), QStringLiteral("Suoni attivati"));
     tela()->piazza(Check1, twips, Caratteri::Arial12);
-    connect(Check1, &QCheckBox::clicked, this,
+    // Toggled, not clicked: a screen reader's toggle does not click.
+    connect(Check1, &QCheckBox::toggled, this,
         [this](bool spuntata) { programma_.stato.SuoniAttivi = spuntata; });
 }
 

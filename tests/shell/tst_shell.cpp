@@ -276,6 +276,15 @@ void TestShell::suoniCondivisi()
     QCOMPARE(Nome(a), "FormMenuGrafici");
     QVERIFY(!a.trova<QCheckBox>("Check1")->isChecked());
 
+    // A screen reader's toggle counts as much as a click.
+    auto* check = a.trova<QCheckBox>("Check1");
+    QVERIFY(AzioneAccessibile(check, QAccessibleActionInterface::toggleAction()));
+    QVERIFY(check->isChecked());
+    QVERIFY(a.programma.stato.SuoniAttivi);
+    AzioneAccessibile(check, QAccessibleActionInterface::toggleAction());
+    QVERIFY(!check->isChecked());
+    QVERIFY(!a.programma.stato.SuoniAttivi);
+
     // No sound in an exercise until the box is ticked again.
     a.casuale.intero(0, 18);
     Clicca(a, "Command1");
