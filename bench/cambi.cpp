@@ -225,7 +225,8 @@ int main(int argc, char* argv[])
     MessaggiContati messaggi;
     SuoniQt suoni(SuoniQt::CartellaProgramma() + QStringLiteral("/suoni"));
     Navigatore navigatore;
-    Programma programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore };
+    RisoluzioneFissa risoluzione;
+    Programma programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore, risoluzione };
     IstanzaUnica istanza(QDir::tempPath()
         + QStringLiteral("/virgolandia-bench-%1.lock").arg(QCoreApplication::applicationPid()));
     Banco::SondaFrame sonda;

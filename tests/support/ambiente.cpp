@@ -11,7 +11,7 @@
 
 Ambiente::Ambiente()
     : navigatore([this] { terminato = true; })
-    , programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore }
+    , programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore, risoluzione }
 {
     CollegaSchermi(programma);
 }

@@ -19,6 +19,7 @@ public:
     MessaggiRegistrati messaggi;
     SuoniRegistrati suoni;
     bool terminato = false;
+    RisoluzioneScriptata risoluzione;
     Navigatore navigatore;
     Programma programma;
 

@@ -394,7 +394,8 @@ void TestUi::invioChiudeIlBoxUnaVolta()
     MessaggiQt messaggi;
     SuoniRegistrati suoni;
     Navigatore navigatore;
-    Programma programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore };
+    RisoluzioneFissa risoluzione;
+    Programma programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore, risoluzione };
     CollegaSchermi(programma);
     casuale.intero(0, 18);
     casuale.intero(5, 13);
