@@ -225,7 +225,8 @@ int main(int argc, char* argv[])
     MessaggiContati messaggi;
     SuoniQt suoni(SuoniQt::CartellaProgramma() + QStringLiteral("/suoni"));
     Navigatore navigatore;
-    Programma programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore };
+    RisoluzioneFissa risoluzione;
+    Programma programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore, risoluzione };
     IstanzaUnica istanza(QDir::tempPath()
         + QStringLiteral("/virgolandia-bench-%1.lock").arg(QCoreApplication::applicationPid()));
     Banco::SondaFrame sonda;
@@ -276,21 +277,46 @@ int main(int argc, char* argv[])
     const long heapFine = HeapKb();
     const qsizetype widgetFine = QApplication::allWidgets().size();
 
-    // Every exercise the numbers menu can open, a few times each.
+    // Every exercise either menu can open, a few times each, from its own menu.
+    const QString grafici = QLatin1String(NomiSchermi::MenuGrafici);
+    std::vector<const VoceCatalogo*> aperti;
     for (const VoceCatalogo& voce : Catalogo) {
         const QString schermo = QLatin1String(voce.schermo);
-        if (voce.menu != MenuEsercizi::Numeri || !EsercizioDisponibile(schermo))
+        if (!EsercizioDisponibile(schermo))
             continue;
+        const QString& suoMenu = voce.menu == MenuEsercizi::Grafici ? grafici : numeri;
         const QString controllo = QLatin1String(voce.controllo);
         Serie serie;
+        corsa.vai(suoMenu);
         for (int volta = 0; volta <= opzioni.perSchermo; ++volta) {
             const Cambio c = corsa.clicca(controllo, schermo);
-            corsa.vai(numeri);
-            // The first open of each screen may still be cold.
+            corsa.vai(suoMenu);
+            // The first open of each screen is its cold one.
             if (volta > 0)
                 serie.aggiungi(c);
+            else
+                StampaFreddo(suoMenu, schermo, c);
         }
-        StampaSerie("screen", numeri, schermo, controllo, serie);
+        StampaSerie("screen", suoMenu, schermo, controllo, serie);
+        aperti.push_back(&voce);
+    }
+
+    // Memory again, over round trips that cycle through every built screen.
+    if (!aperti.empty()) {
+        std::printf("cyclemem trips=0 rss_kb=%ld heap_kb=%ld widgets=%lld\n", Banco::CampoStatus("VmRSS"),
+            HeapKb(), (long long)QApplication::allWidgets().size());
+        for (int giro = 1; giro <= opzioni.giri; ++giro) {
+            const VoceCatalogo& voce = *aperti[std::size_t(giro - 1) % aperti.size()];
+            const QString& suoMenu = voce.menu == MenuEsercizi::Grafici ? grafici : numeri;
+            if (navigatore.corrente()->objectName() != suoMenu)
+                corsa.vai(suoMenu);
+            corsa.clicca(QLatin1String(voce.controllo), QLatin1String(voce.schermo));
+            corsa.vai(suoMenu);
+            if (giro == opzioni.riscaldamento || giro % 100 == 0 || giro == opzioni.giri)
+                std::printf("cyclemem trips=%d rss_kb=%ld heap_kb=%ld widgets=%lld\n", giro,
+                    Banco::CampoStatus("VmRSS"), HeapKb(), (long long)QApplication::allWidgets().size());
+        }
+        std::fflush(stdout);
     }
 
     // The memory figures are those at the end of the round trips; VmHWM covers the whole run.

@@ -390,21 +390,56 @@ int main(int argc, char* argv[])
         Testo(fine, "changes").c_str(), Testo(fine, "not_deleted").c_str(), Testo(fine, "failures").c_str(),
         Testo(fine, "boxes").c_str(), Numero(fine, "hwm_kb") / 1024);
 
+    std::printf("4. Memory over %d round trips cycling through every built exercise screen, from its menu\n",
+        opzioni.giri);
+    std::printf("   %-12s %10s %10s %8s\n", "after trip", "VmRSS KiB", "heap KiB", "widgets");
+    Campi cicloCaldo, cicloFine;
+    for (const Campi& c : righeCambi) {
+        if (c.at("") != "cyclemem")
+            continue;
+        std::printf("   %-12s %10s %10s %8s\n", Testo(c, "trips").c_str(), Testo(c, "rss_kb").c_str(),
+            Testo(c, "heap_kb").c_str(), Testo(c, "widgets").c_str());
+        if (std::atoi(Testo(c, "trips").c_str()) == opzioni.riscaldamento)
+            cicloCaldo = c;
+        cicloFine = c;
+    }
+    const double crescitaCiclo = Numero(cicloFine, "rss_kb") - Numero(cicloCaldo, "rss_kb");
+    std::printf("   from trip %d to trip %d: VmRSS %+.0f KiB, heap %+.0f KiB\n\n", opzioni.riscaldamento,
+        opzioni.giri, crescitaCiclo, Numero(cicloFine, "heap_kb") - Numero(cicloCaldo, "heap_kb"));
+
+    // The slowest first (cold) open of an exercise screen.
+    double freddoPeggiore = 0;
+    std::string nomeFreddo;
+    for (const Campi& c : righeCambi) {
+        if (c.at("") == "cold" && Testo(c, "to").rfind("Form", 0) == 0
+            && Testo(c, "to").rfind("FormMenu", 0) != 0 && Numero(c, "frame_us") / 1000 > freddoPeggiore) {
+            freddoPeggiore = Numero(c, "frame_us") / 1000;
+            nomeFreddo = Testo(c, "to");
+        }
+    }
+
     // No growth: equal widget counts, every screen deleted, and VmRSS within
     // 256 KiB (64 pages) of its warm value, which allocator noise stays under.
     const bool avvioOk = rapporto <= 1.3;
-    const bool cambioOk = medianaApertura < 16.0;
+    const bool cambioOk = medianaApertura < 8.0 && peggioreSchermo < 8.0;
+    const bool freddoOk = freddoPeggiore < 50.0;
     const bool memoriaOk = !caldo.empty() && !fine.empty()
         && Testo(caldo, "widgets") == Testo(fine, "widgets") && Testo(fine, "not_deleted") == "0"
-        && crescita <= 256;
+        && crescita <= 256
+        && (cicloFine.empty()
+            || (Testo(cicloCaldo, "widgets") == Testo(cicloFine, "widgets") && crescitaCiclo <= 256));
     std::printf("Targets\n");
     std::printf(
         "   start-up within 1.3 x the bare baseline : %.2f x            %s\n", rapporto, Verdetto(avvioOk));
     std::printf(
-        "   screen change under 16 ms (median)      : %.2f ms (p90 %.2f; slowest change %s %.2f) %s\n",
+        "   screen change under 8 ms (median)       : %.2f ms (p90 %.2f; slowest change %s %.2f) %s\n",
         medianaApertura, p90Apertura, nomePeggiore.c_str(), peggioreSchermo, Verdetto(cambioOk));
-    std::printf("   no memory growth over the round trips   : %+.0f KiB, widgets %s -> %s  %s\n", crescita,
-        Testo(caldo, "widgets").c_str(), Testo(fine, "widgets").c_str(), Verdetto(memoriaOk));
+    std::printf("   first (cold) exercise open under 50 ms  : %.2f ms (%s)  %s\n", freddoPeggiore,
+        nomeFreddo.c_str(), Verdetto(freddoOk));
+    std::printf(
+        "   no memory growth over the round trips   : %+.0f KiB, cycling %+.0f KiB, widgets %s -> %s  %s\n",
+        crescita, crescitaCiclo, Testo(caldo, "widgets").c_str(), Testo(fine, "widgets").c_str(),
+        Verdetto(memoriaOk));
 
     if (registro >= 0) {
         const off_t dimensione = lseek(registro, 0, SEEK_END);

@@ -7,7 +7,8 @@ scripts/setup.sh
 
 build=build
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build" --parallel
+# Only the program and its sound module: tests, gallery and benchmarks are not needed to run it.
+cmake --build "$build" --parallel --target virgolandia
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "run: no display here; starting Virgolandia on a virtual X screen (xvfb-run)." >&2

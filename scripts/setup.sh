@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config
+  # the display check changes the mode through X RandR (libxcb-randr0 at run time)
+  libxcb-randr0-dev
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
   # run time: the SVG image plugin, the sound back end, X for a real screen
   libqt6svg6 libqt6multimedia6 gstreamer1.0-plugins-base

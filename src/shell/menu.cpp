@@ -51,10 +51,31 @@ FormAvvio::FormAvvio(Programma& programma)
 
 void FormAvvio::attiva()
 {
-    // The screen is measured here; the question for narrow displays will follow it.
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         programma_.stato.DimensioniSchermo = schermo->size();
+    // Only the width is tested: a display 800 wide and less than 600 high is not questioned.
+    if (programma_.stato.DimensioniSchermo.width() < 800
+        && programma_.messaggi.chiedi(Utf8("Per una corretta visualizzazione dei programmi è necessaria "
+                                           "almeno una risoluzione 800 x 600.")
+                + ACapo + QStringLiteral("Modifico la risoluzione dello schermo?"),
+            QStringLiteral("software didattico - Ardenzi"))) {
+        programma_.messaggi.informa(
+            EsitoCambioRisoluzione(programma_.risoluzione.CambiaRisoluzione(800, 600)), TitoloProgramma,
+            Icona::Informazione);
+    }
     impostaSfondo(ColoreCasuale(programma_.casuale));
+}
+
+QString EsitoCambioRisoluzione(int esito)
+{
+    switch (esito) {
+    case Risoluzione::DaRiavviare:
+        return Utf8("Per cambiare risoluzione è necessario 'Riavviare il sistema'");
+    case Risoluzione::Cambiata:
+        return QStringLiteral("Cambio risoluzione OK. ");
+    default:
+        return QStringLiteral("Risoluzione non supportata");
+    }
 }
 
 SchermoMenu::SchermoMenu(Programma& programma, const QString& nome)
@@ -67,7 +88,8 @@ void SchermoMenu::creaSuoni(QRect twips)
 {
     Check1 = CreaCasellaControllo(tela(), QStringLiteral("Check1"), QStringLiteral("Suoni attivati"));
     tela()->piazza(Check1, twips, Caratteri::Arial12);
-    connect(Check1, &QCheckBox::clicked, this,
+    // Toggled, not clicked: a screen reader's toggle does not click.
+    connect(Check1, &QCheckBox::toggled, this,
         [this](bool spuntata) { programma_.stato.SuoniAttivi = spuntata; });
 }
 

@@ -41,3 +41,5 @@ public:
 
 // Asks whether to leave the program and, on Yes, ends it.
 void ChiediUscita(Programma& programma);
+// The text of the box that tells how a change of display mode went.
+QString EsitoCambioRisoluzione(int esito);

@@ -57,7 +57,7 @@ bool Main(Programma& programma, IstanzaUnica& istanza)
 Contesto::Contesto(const QString& percorsoBlocco)
     : suoni(SuoniQt::CartellaProgramma() + QStringLiteral("/suoni"))
     , navigatore([] { QCoreApplication::quit(); })
-    , programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore }
+    , programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore, risoluzione }
     , istanza(percorsoBlocco)
 {
 }

@@ -5,6 +5,7 @@
 #include "messaggiqt.h"
 #include "navigatore.h"
 #include "programma.h"
+#include "risoluzionesistema.h"
 #include "suoniqt.h"
 
 class Schermata;
@@ -34,6 +35,7 @@ public:
     MessaggiQt messaggi;
     SuoniQt suoni;
     Navigatore navigatore;
+    RisoluzioneSistema risoluzione;
     Programma programma;
     IstanzaUnica istanza;
 };

@@ -1,5 +1,7 @@
 #include "controlli.h"
 
+#include "trascina.h"
+
 #include <QCheckBox>
 #include <QHash>
 #include <QKeyEvent>
@@ -127,6 +129,18 @@ bool Invio(const QKeyEvent* evento)
 
 void CasellaRisposta::keyPressEvent(QKeyEvent* evento)
 {
+    // The keypad's decimal key types the decimal comma whatever the layout says:
+    // a point would be read as a group separator.
+    if ((evento->modifiers() & Qt::KeypadModifier)
+        && (evento->key() == Qt::Key_Period || evento->key() == Qt::Key_Comma
+            || evento->key() == Qt::Key_Delete)
+        && (evento->text() == QLatin1String(".") || evento->text() == QLatin1String(","))) {
+        QKeyEvent virgola(evento->type(), Qt::Key_Comma, evento->modifiers(), QStringLiteral(","),
+            evento->isAutoRepeat(), ushort(evento->count()));
+        QLineEdit::keyPressEvent(&virgola);
+        evento->setAccepted(virgola.isAccepted());
+        return;
+    }
     if (!Invio(evento)) {
         QLineEdit::keyPressEvent(evento);
         return;
@@ -163,6 +177,7 @@ void CasellaRisposta::focusOutEvent(QFocusEvent* evento)
 Bottone::Bottone(const QString& didascalia, QWidget* parent)
     : QPushButton(didascalia, parent)
 {
+    InstallaFabbrica();
     setAccessibleName(didascalia);
 }
 

@@ -22,8 +22,12 @@ public:
     {
         // Without a window manager showMaximized() alone leaves a small window, so
         // the geometry of the whole screen is set first.
-        if (QScreen* schermo = QGuiApplication::primaryScreen())
+        if (QScreen* schermo = QGuiApplication::primaryScreen()) {
             setGeometry(schermo->geometry());
+            // A change of display mode (the start screen may ask for one) resizes the screen.
+            connect(
+                schermo, &QScreen::geometryChanged, this, [this](const QRect& area) { setGeometry(area); });
+        }
         showMaximized();
     }
 

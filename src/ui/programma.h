@@ -2,6 +2,7 @@
 
 #include "casuale.h"
 #include "messaggi.h"
+#include "risoluzione.h"
 #include "stato.h"
 #include "suoni.h"
 
@@ -14,4 +15,5 @@ struct Programma {
     Messaggi& messaggi;
     Suoni& suoni;
     Navigatore& navigatore;
+    Risoluzione& risoluzione; // the display mode, asked for on narrow displays
 };

@@ -1,6 +1,10 @@
 #include "trascina.h"
 
+#include "controlli.h"
+
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDataStream>
 #include <QDrag>
 #include <QDropEvent>
@@ -10,6 +14,14 @@
 
 namespace {
 const char* const ProprietaEtichetta = "virgolandiaEtichetta";
+const char* const ProprietaTrascinabile = "virgolandiaTrascinabile";
+
+// One hand for the whole program, as there is one mouse.
+std::optional<Trascinato>& Mano()
+{
+    static std::optional<Trascinato> mano;
+    return mano;
+}
 
 QString DidascaliaDi(const QWidget* controllo)
 {
@@ -72,10 +84,124 @@ std::optional<Trascinato> LeggiDatiTrascinamento(const QMimeData* dati, QObject*
     return trascinato;
 }
 
+namespace {
+// Offers to assistive technology what the mouse does on our labels and on
+// draggable controls; everything else keeps Qt's own interface.
+class ControlloAccessibile final : public QAccessibleWidget {
+public:
+    ControlloAccessibile(QWidget* controllo, QAccessible::Role ruolo)
+        : QAccessibleWidget(controllo, ruolo)
+    {
+    }
+
+    QString text(QAccessible::Text tipo) const override
+    {
+        QString testo = QAccessibleWidget::text(tipo);
+        // Digits are shown after a blank; the blank is not read.
+        if (tipo == QAccessible::Name)
+            testo = (testo.isEmpty() ? DidascaliaDi(widget()) : testo).trimmed();
+        return testo;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList azioni;
+        if (auto* etichetta = qobject_cast<const Etichetta*>(widget())) {
+            if (etichetta->cliccabile())
+                azioni << pressAction();
+            if (!etichetta->azioneDestra().isEmpty())
+                azioni << etichetta->azioneDestra();
+            if (etichetta->acceptDrops())
+                azioni << AzionePosa;
+        } else if (qobject_cast<const QAbstractButton*>(widget()) && !Trascinabile(widget())) {
+            azioni << pressAction();
+        }
+        if (Trascinabile(widget()))
+            azioni << AzionePrendi;
+        return azioni;
+    }
+
+    void doAction(const QString& azione) override
+    {
+        QWidget* controllo = widget();
+        if (!controllo->isEnabled() || !actionNames().contains(azione))
+            return;
+        if (azione == AzionePrendi) {
+            Prendi(controllo);
+        } else if (auto* etichetta = qobject_cast<Etichetta*>(controllo)) {
+            if (azione == AzionePosa)
+                etichetta->posa();
+            else if (azione == pressAction())
+                emit etichetta->premuta(Qt::LeftButton);
+            else
+                emit etichetta->premuta(Qt::RightButton);
+        } else if (auto* bottone = qobject_cast<QAbstractButton*>(controllo)) {
+            bottone->click();
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+QAccessibleInterface* FabbricaAccessibile(const QString&, QObject* oggetto)
+{
+    auto* controllo = qobject_cast<QWidget*>(oggetto);
+    if (!controllo)
+        return nullptr;
+    // Made for every control of these classes, draggable or not yet: Qt keeps the
+    // first interface it makes for a control, often while it is being built.
+    if (qobject_cast<Etichetta*>(controllo))
+        return new ControlloAccessibile(controllo, QAccessible::StaticText);
+    if (qobject_cast<Bottone*>(controllo))
+        return new ControlloAccessibile(controllo, QAccessible::Button);
+    return nullptr;
+}
+} // namespace
+
+void InstallaFabbrica()
+{
+    static const bool installata = [] {
+        QAccessible::installFactory(FabbricaAccessibile);
+        return true;
+    }();
+    Q_UNUSED(installata);
+}
+
 void RendiTrascinabile(QWidget* controllo, const QString& etichetta)
 {
+    // Qt's own factory answers first for its own classes, which would hide "Prendi".
+    Q_ASSERT_X(!QByteArray(controllo->metaObject()->className()).startsWith('Q'), "RendiTrascinabile",
+        "draggable controls must be of the program's own classes (Etichetta, Bottone)");
+    InstallaFabbrica();
     ImpostaEtichetta(controllo, etichetta);
+    controllo->setProperty(ProprietaTrascinabile, true);
     controllo->installEventFilter(new Trascinatore(controllo));
+}
+
+bool Trascinabile(const QWidget* controllo)
+{
+    return controllo->property(ProprietaTrascinabile).toBool();
+}
+
+bool Prendi(QWidget* controllo)
+{
+    if (!Trascinabile(controllo) || !controllo->isEnabled())
+        return false;
+    Mano() = Trascinato { DidascaliaDi(controllo), EtichettaDi(controllo), controllo };
+    return true;
+}
+
+std::optional<Trascinato> PezzoInMano()
+{
+    // A piece whose control is gone (its screen closed) is dropped from the hand.
+    if (Mano() && !Mano()->sorgente)
+        Mano().reset();
+    return Mano();
+}
+
+void SvuotaMano()
+{
+    Mano().reset();
 }
 
 QString EtichettaDi(const QWidget* controllo)
@@ -91,6 +217,19 @@ void ImpostaEtichetta(QWidget* controllo, const QString& etichetta)
 Etichetta::Etichetta(const QString& testo, QWidget* parent)
     : QLabel(testo, parent)
 {
+    InstallaFabbrica();
+}
+
+bool Etichetta::posa()
+{
+    const std::optional<Trascinato> pezzo = PezzoInMano();
+    if (!acceptDrops() || !isEnabled() || !pezzo)
+        return false;
+    SvuotaMano();
+    // A mouse drop enters the box before it lands.
+    emit sorvolata(*pezzo);
+    emit rilasciata(*pezzo);
+    return true;
 }
 
 void Etichetta::mousePressEvent(QMouseEvent* evento)

@@ -86,6 +86,9 @@ void TestShell::avvio()
     QVERIFY(a.programma.stato.SuoniAttivi);
     QCOMPARE(a.corrente()->sfondo(), QColor(0xFF, 0xFF, 0xC0));
     QCOMPARE(a.programma.stato.DimensioniSchermo, QSizeF(800, 600));
+    // A display 800 wide asks nothing.
+    QVERIFY(a.messaggi.boxes.isEmpty());
+    QVERIFY(a.risoluzione.richieste.isEmpty());
     QCOMPARE(a.trova<QLabel>("Label2(1)")->text(), "Esercitazioni matematiche");
     QCOMPARE(a.trova<QLabel>("Label2(0)")->text(), "Virgolandia");
     QCOMPARE(a.trova<QLabel>("Label2(0)")->font().pixelSize(), 96);
@@ -275,6 +278,15 @@ void TestShell::suoniCondivisi()
     Clicca(a, "Command2");
     QCOMPARE(Nome(a), "FormMenuGrafici");
     QVERIFY(!a.trova<QCheckBox>("Check1")->isChecked());
+
+    // A screen reader's toggle counts as much as a click.
+    auto* check = a.trova<QCheckBox>("Check1");
+    QVERIFY(AzioneAccessibile(check, QAccessibleActionInterface::toggleAction()));
+    QVERIFY(check->isChecked());
+    QVERIFY(a.programma.stato.SuoniAttivi);
+    AzioneAccessibile(check, QAccessibleActionInterface::toggleAction());
+    QVERIFY(!check->isChecked());
+    QVERIFY(!a.programma.stato.SuoniAttivi);
 
     // No sound in an exercise until the box is ticked again.
     a.casuale.intero(0, 18);

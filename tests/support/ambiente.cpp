@@ -3,6 +3,7 @@
 #include "principale.h"
 #include "schermata.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -10,7 +11,7 @@
 
 Ambiente::Ambiente()
     : navigatore([this] { terminato = true; })
-    , programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore }
+    , programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore, risoluzione }
 {
     CollegaSchermi(programma);
 }
@@ -59,6 +60,21 @@ void ScegliVoce(Schermata* schermo, const QString& nome)
     auto* voce = schermo->findChild<QAction*>(nome);
     QVERIFY2(voce, qPrintable(nome));
     voce->trigger();
+}
+
+bool AzioneAccessibile(QWidget* controllo, const QString& azione)
+{
+    QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(controllo);
+    QAccessibleActionInterface* azioni = interfaccia ? interfaccia->actionInterface() : nullptr;
+    if (!azioni || !azioni->actionNames().contains(azione))
+        return false;
+    azioni->doAction(azione);
+    return true;
+}
+
+bool PremiAccessibile(QWidget* controllo)
+{
+    return AzioneAccessibile(controllo, QAccessibleActionInterface::pressAction());
 }
 
 int FinestreAperte()

@@ -19,6 +19,7 @@ public:
     MessaggiRegistrati messaggi;
     SuoniRegistrati suoni;
     bool terminato = false;
+    RisoluzioneScriptata risoluzione;
     Navigatore navigatore;
     Programma programma;
 
@@ -34,6 +35,10 @@ void EliminaRinviati();
 void DigitaEInvia(QLineEdit* casella, const QString& testo);
 // Clicks the menu-bar entry with this object name.
 void ScegliVoce(Schermata* schermo, const QString& nome);
+// Does the named accessibility action of a control, as a screen reader would;
+// false when the control does not offer it.
+bool AzioneAccessibile(QWidget* controllo, const QString& azione);
+bool PremiAccessibile(QWidget* controllo);
 // The number of top-level widgets still alive.
 int FinestreAperte();
 

@@ -2,10 +2,12 @@
 
 #include "casuale.h"
 #include "messaggi.h"
+#include "risoluzione.h"
 #include "suoni.h"
 
 #include <QList>
 #include <QQueue>
+#include <QSize>
 #include <QStringList>
 
 // A random source that returns the values a test lists, in order.
@@ -43,4 +45,16 @@ public:
     void esatto(int quale) override { suonati << QStringLiteral("si%1").arg(quale); }
     void errato() override { suonati << QStringLiteral("no"); }
     QStringList suonati;
+};
+
+// A display whose mode change answers as the test scripted (refused otherwise).
+class RisoluzioneScriptata final : public Risoluzione {
+public:
+    int CambiaRisoluzione(int larghezza, int altezza) override
+    {
+        richieste << QSize(larghezza, altezza);
+        return esito;
+    }
+    int esito = Rifiutata;
+    QList<QSize> richieste;
 };

@@ -8,11 +8,13 @@
 #include "trascina.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
@@ -29,7 +31,11 @@ private slots:
     void rigaIntera_data();
     void rigaIntera();
     void trascinaERilascia();
+    void trascinaSenzaMouse();
+    void cliccaSenzaMouse();
     void invioSulRilascio();
+    void virgolaDelTastierino_data();
+    void virgolaDelTastierino();
     void suoniVeri();
     void invioChiudeIlBoxUnaVolta();
     void messaggiVeri_data();
@@ -217,6 +223,127 @@ void TestUi::trascinaERilascia()
     QCOMPARE(EtichettaDi(cifra), "centesimi");
 }
 
+void TestUi::trascinaSenzaMouse()
+{
+    QWidget schermo;
+    auto* cifra = new Etichetta(" 7", &schermo);
+    RendiTrascinabile(cifra, "decimi");
+    QPushButton* bottone = CreaBottone(&schermo, "Bottone", " 3");
+    RendiTrascinabile(bottone, "unità");
+    QSignalSpy clic(bottone, &QPushButton::clicked);
+    auto* casella = new Etichetta(QString(), &schermo);
+    casella->accettaRilasci(true);
+    auto* altra = new Etichetta(QString(), &schermo);
+    schermo.show();
+    QList<Trascinato> rilasci;
+    int sorvoli = 0;
+    connect(casella, &Etichetta::sorvolata, [&sorvoli] { ++sorvoli; });
+    connect(casella, &Etichetta::rilasciata, [&rilasci](const Trascinato& t) { rilasci << t; });
+
+    // Nothing in the hand: "Posa" does nothing.
+    SvuotaMano();
+    QVERIFY(AzioneAccessibile(casella, AzionePosa));
+    QVERIFY(rilasci.isEmpty());
+    // A label that takes no drops and a plain label offer no "Posa" and no "Prendi".
+    QVERIFY(!AzioneAccessibile(altra, AzionePosa));
+    QVERIFY(!AzioneAccessibile(altra, AzionePrendi));
+    QVERIFY(!AzioneAccessibile(casella, AzionePrendi));
+
+    // Taken, then put: the same drop a mouse makes, with its source; the hand is empty after.
+    QVERIFY(AzioneAccessibile(cifra, AzionePrendi));
+    QCOMPARE(PezzoInMano()->didascalia, " 7");
+    QVERIFY(AzioneAccessibile(casella, AzionePosa));
+    QCOMPARE(rilasci.size(), 1);
+    QCOMPARE(sorvoli, 1);
+    QCOMPARE(rilasci[0].didascalia, " 7");
+    QCOMPARE(rilasci[0].etichetta, "decimi");
+    QCOMPARE(rilasci[0].sorgente.data(), cifra);
+    QVERIFY(!PezzoInMano());
+    AzioneAccessibile(casella, AzionePosa);
+    QCOMPARE(rilasci.size(), 1);
+
+    // A draggable button is taken, not clicked; the second piece taken replaces the first.
+    QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(bottone);
+    QCOMPARE(interfaccia->role(), QAccessible::Button);
+    QCOMPARE(interfaccia->text(QAccessible::Name), "3");
+    QVERIFY(!PremiAccessibile(bottone));
+    AzioneAccessibile(cifra, AzionePrendi);
+    QVERIFY(AzioneAccessibile(bottone, AzionePrendi));
+    QCOMPARE(clic.size(), 0);
+    AzioneAccessibile(casella, AzionePosa);
+    QCOMPARE(rilasci.last().etichetta, "unità");
+    QCOMPARE(rilasci.last().sorgente.data(), bottone);
+
+    // Disabled controls can be neither taken nor filled.
+    cifra->setEnabled(false);
+    AzioneAccessibile(cifra, AzionePrendi);
+    QVERIFY(!PezzoInMano());
+    cifra->setEnabled(true);
+    AzioneAccessibile(cifra, AzionePrendi);
+    casella->setEnabled(false);
+    AzioneAccessibile(casella, AzionePosa);
+    QCOMPARE(rilasci.size(), 2);
+    casella->setEnabled(true);
+
+    // A piece whose control is gone is dropped from the hand.
+    delete cifra;
+    QVERIFY(!PezzoInMano());
+    AzioneAccessibile(casella, AzionePosa);
+    QCOMPARE(rilasci.size(), 2);
+}
+
+void TestUi::cliccaSenzaMouse()
+{
+    QWidget schermo;
+    auto* cifra = new Etichetta(" 4", &schermo);
+    schermo.show();
+    QList<Qt::MouseButton> premuti;
+    connect(cifra, &Etichetta::premuta, [&premuti](Qt::MouseButton b) { premuti << b; });
+
+    // A label that only shows offers nothing to press.
+    QVERIFY(!PremiAccessibile(cifra));
+    cifra->impostaCliccabile(true);
+    QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(cifra);
+    QCOMPARE(interfaccia->text(QAccessible::Name), "4");
+    QVERIFY(PremiAccessibile(cifra));
+    QCOMPARE(premuti, QList<Qt::MouseButton> { Qt::LeftButton });
+    cifra->impostaAzioneDestra("Togli");
+    QVERIFY(AzioneAccessibile(cifra, "Togli"));
+    QCOMPARE(premuti, (QList<Qt::MouseButton> { Qt::LeftButton, Qt::RightButton }));
+    // A disabled label is not pressed.
+    cifra->setEnabled(false);
+    PremiAccessibile(cifra);
+    QCOMPARE(premuti.size(), 2);
+}
+
+void TestUi::virgolaDelTastierino_data()
+{
+    QTest::addColumn<int>("tasto");
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<int>("modificatori");
+    QTest::addColumn<QString>("scritto");
+    QTest::newRow("keypad point") << int(Qt::Key_Period) << "." << int(Qt::KeypadModifier) << "2,5";
+    QTest::newRow("keypad comma") << int(Qt::Key_Comma) << "," << int(Qt::KeypadModifier) << "2,5";
+    QTest::newRow("keypad delete, num lock off")
+        << int(Qt::Key_Delete) << "." << int(Qt::KeypadModifier) << "2,5";
+    QTest::newRow("main keyboard point") << int(Qt::Key_Period) << "." << int(Qt::NoModifier) << "2.5";
+}
+
+void TestUi::virgolaDelTastierino()
+{
+    QFETCH(int, tasto);
+    QFETCH(QString, testo);
+    QFETCH(int, modificatori);
+    QFETCH(QString, scritto);
+    CasellaRisposta casella;
+    casella.setMaxLength(8);
+    casella.show();
+    QTest::keyClicks(&casella, "2");
+    QTest::sendKeyEvent(QTest::Click, &casella, Qt::Key(tasto), testo, Qt::KeyboardModifiers(modificatori));
+    QTest::keyClicks(&casella, "5");
+    QCOMPARE(casella.text(), scritto);
+}
+
 void TestUi::invioSulRilascio()
 {
     CasellaRisposta casella;
@@ -267,7 +394,8 @@ void TestUi::invioChiudeIlBoxUnaVolta()
     MessaggiQt messaggi;
     SuoniRegistrati suoni;
     Navigatore navigatore;
-    Programma programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore };
+    RisoluzioneFissa risoluzione;
+    Programma programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore, risoluzione };
     CollegaSchermi(programma);
     casuale.intero(0, 18);
     casuale.intero(5, 13);

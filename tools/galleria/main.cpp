@@ -45,7 +45,8 @@ bool RitraiSchermo(const QString& nome, QSize dimensioni, const QDir& cartella, 
     MessaggiMuti messaggi;
     SuoniMuti suoni;
     Navigatore navigatore;
-    Programma programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore };
+    RisoluzioneFissa risoluzione;
+    Programma programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore, risoluzione };
 
     std::unique_ptr<Schermata> schermo(CreaSchermo(nome, programma));
     if (!schermo) {
