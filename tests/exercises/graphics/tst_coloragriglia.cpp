@@ -463,11 +463,7 @@ void TestColoraGriglia::soloConAccessibilita()
     QCOMPARE(
         QAccessible::queryAccessibleInterface(griglia)->text(QAccessible::Name), "Quadrato dei centesimi");
     QCOMPARE(Descrizione(griglia), "0 centesimi colorati");
-    auto premi = [&a](const char* nome) {
-        QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(a.trova<QWidget>(nome));
-        QVERIFY(interfaccia && interfaccia->actionInterface());
-        interfaccia->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    };
+    auto premi = [&a](const char* nome) { QVERIFY(PremiAccessibile(a.trova<QWidget>(nome))); };
     premi("Command1");
     QTRY_COMPARE(Descrizione(griglia), "10 centesimi colorati");
     premi("Command1");
