@@ -199,7 +199,6 @@ void FormColora::NuovoEsercizio()
     // On these screens the task value is the count of hundredths itself.
     programma_.stato.NumeroCorrente = NumeroFisso::daIntero(compito.centesimi);
     EtichettaNumero->setText(compito.numero);
-    EtichettaNumero->setAccessibleName(compito.numero);
     Ricomincia();
 }
 
