@@ -3,6 +3,7 @@
 #include "bottonecolorato.h"
 #include "casuale.h"
 #include "controlli.h"
+#include "famiglia.h"
 #include "griglia.h"
 #include "programma.h"
 #include "tela.h"
@@ -83,11 +84,7 @@ QString Centesimi(int n)
 
 const RigaColora* TrovaColora(QStringView nome)
 {
-    for (const RigaColora& riga : Famiglia) {
-        if (nome == QLatin1String(riga.nome))
-            return &riga;
-    }
-    return nullptr;
+    return TrovaNellaFamiglia(Famiglia, nome);
 }
 
 int DisegnaCentesimiUnita(Casuale& casuale)
@@ -151,19 +148,14 @@ FormColora::FormColora(Programma& programma, const RigaColora& riga, const QStri
     }
 
     if (riga.unita) {
-        griglia_ = new Griglia(
-            t, QStringLiteral("Griglia"), QStringLiteral("Quadrati delle unità e dei centesimi"));
-        for (int i = 0; i < int(PostiGriglia::AngoliUnita.size()); ++i)
-            griglia_->aggiungi(PostiGriglia::Unita(i), ColoriGriglia::Bianco);
-        primaCella_ = griglia_->numero();
-        for (int i = 0; i < 100; ++i)
-            griglia_->aggiungi(PostiGriglia::CentesimoPiccolo(i), ColoriGriglia::Bianco);
+        griglia_ = CreaQuadratiDieci(t, QStringLiteral("Quadrati delle unità e dei centesimi"));
+        primaCella_ = PrimoCentesimoDieci;
     } else {
         griglia_ = new Griglia(t, QStringLiteral("Griglia"), QStringLiteral("Quadrato dei centesimi"));
         for (int i = 0; i < 100; ++i)
             griglia_->aggiungi(PostiGriglia::CentesimoGrande(i), ColoriGriglia::Bianco);
+        griglia_->colloca();
     }
-    griglia_->colloca();
 
     EtichettaNumero = new ::EtichettaNumero(t);
     EtichettaNumero->setObjectName(QStringLiteral("EtichettaNumero"));

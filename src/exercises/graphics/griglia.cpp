@@ -84,3 +84,14 @@ void Griglia::paintEvent(QPaintEvent* evento)
         pittore.fillRect(dentro, colore);
     }
 }
+
+Griglia* CreaQuadratiDieci(Tela* tela, const QString& nomeAccessibile)
+{
+    auto* griglia = new Griglia(tela, QStringLiteral("Griglia"), nomeAccessibile);
+    for (int i = 0; i < int(PostiGriglia::AngoliUnita.size()); ++i)
+        griglia->aggiungi(PostiGriglia::Unita(i), ColoriGriglia::Bianco);
+    for (int i = 0; i < 100; ++i)
+        griglia->aggiungi(PostiGriglia::CentesimoPiccolo(i), ColoriGriglia::Bianco);
+    griglia->colloca();
+    return griglia;
+}

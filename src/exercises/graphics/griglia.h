@@ -96,3 +96,8 @@ private:
     std::vector<Cella> celle_;
     QRect area_;
 };
+
+// The nine unit squares (indexes 0 to 8) and the small grid of hundredths that
+// is the tenth unit (indexes 9 to 108), all white, placed on the canvas.
+Griglia* CreaQuadratiDieci(Tela* tela, const QString& nomeAccessibile);
+inline constexpr int PrimoCentesimoDieci = 9;

@@ -3,6 +3,7 @@
 #include "casuale.h"
 #include "coloragriglia.h"
 #include "controlli.h"
+#include "famiglia.h"
 #include "griglia.h"
 #include "programma.h"
 #include "tela.h"
@@ -65,11 +66,7 @@ QLabel* EtichettaFissa(
 
 const RigaParte* TrovaParte(QStringView nome)
 {
-    for (const RigaParte& riga : Famiglia) {
-        if (nome == QLatin1String(riga.nome))
-            return &riga;
-    }
-    return nullptr;
+    return TrovaNellaFamiglia(Famiglia, nome);
 }
 
 CompitoParte DisegnaCompito(const RigaParte& riga, Casuale& casuale)
@@ -109,22 +106,17 @@ FormParte::FormParte(Programma& programma, const RigaParte& riga, const QString&
     Tela* t = tela();
     // The pupil reads the picture: its accessible name says what it is, never how much is coloured.
     if (riga.lettura == LetturaParte::Mille) {
-        griglia_ = new Griglia(
-            t, QStringLiteral("Griglia"), QStringLiteral("Quadrati delle unità e dei centesimi"));
-        for (int i = 0; i < int(PostiGriglia::AngoliUnita.size()); ++i)
-            griglia_->aggiungi(PostiGriglia::Unita(i), ColoriGriglia::Bianco);
-        for (int i = 0; i < 100; ++i)
-            griglia_->aggiungi(PostiGriglia::CentesimoPiccolo(i), ColoriGriglia::Bianco);
+        griglia_ = CreaQuadratiDieci(t, QStringLiteral("Quadrati delle unità e dei centesimi"));
     } else {
         griglia_ = new Griglia(t, QStringLiteral("Frame1"), QStringLiteral("Quadrato dei centesimi"));
         griglia_->aggiungi({ riga.cornice, DimensioneCornice }, ColoriGriglia::Blu, false);
         for (int i = 0; i < 100; ++i)
             griglia_->aggiungi(PostiGriglia::CentesimoGiallo(riga.cornice, i), ColoriGriglia::Giallo);
+        griglia_->colloca();
         comparsa_ = new QTimer(this);
         comparsa_->setInterval(PassoComparsa);
         connect(comparsa_, &QTimer::timeout, this, &FormParte::MostraProssimo);
     }
-    griglia_->colloca();
 
     switch (riga.lettura) {
     case LetturaParte::Gialla:
@@ -170,7 +162,8 @@ void FormParte::NuovoEsercizio()
         for (int i = 0; i < 9; ++i)
             griglia_->colora(i, i < unita ? ColoriGriglia::Blu : ColoriGriglia::Bianco);
         for (int i = 0; i < 100; ++i)
-            griglia_->colora(9 + i, i < centesimi ? ColoriGriglia::Rosso : ColoriGriglia::Bianco);
+            griglia_->colora(
+                PrimoCentesimoDieci + i, i < centesimi ? ColoriGriglia::Rosso : ColoriGriglia::Bianco);
         FiguraCompleta();
         return;
     }
