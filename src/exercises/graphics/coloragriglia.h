@@ -42,6 +42,17 @@ struct RigaColora {
 
 const RigaColora* TrovaColora(QStringView nome);
 
+// Where the screens with ten unit squares put the standard controls.
+inline constexpr PostiCornice PostiQuadratiDieci {
+    { 9780, 120, 1095, 975 },
+    { 9720, 150, 1095, 975 },
+    { 9480, 1275, 735, 375 },
+    { 10320, 1170, 975, 615 },
+    { 9480, 1800, 735, 495 },
+    { 10320, 1695, 855, 615 },
+    { 8760, 6480, 1935, 975 },
+};
+
 // Hundredths to colour within one unit: 0 to 100.
 int DisegnaCentesimiUnita(Casuale& casuale);
 // Hundredths to colour or read within ten units: 1 to 1000, or to 999 when

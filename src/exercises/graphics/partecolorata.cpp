@@ -15,16 +15,6 @@
 namespace {
 constexpr Carattere Arial24 { "Arial", 24 };
 
-constexpr PostiCornice PostiMille {
-    { 9780, 120, 1095, 975 },
-    { 9720, 150, 1095, 975 },
-    { 9480, 1275, 735, 375 },
-    { 10320, 1170, 975, 615 },
-    { 9480, 1800, 735, 495 },
-    { 10320, 1695, 855, 615 },
-    { 8760, 6480, 1935, 975 },
-};
-
 constexpr std::array<RigaParte, 3> Famiglia { {
     { "FormCent", LetturaParte::Gialla, { 360, 240 }, { 8400, 4200, 2205, 840 }, 5,
         {
@@ -46,7 +36,7 @@ constexpr std::array<RigaParte, 3> Famiglia { {
             { 9720, 2055, 855, 615 },
             { 9000, 6360, 1935, 975 },
         } },
-    { "Form1000a", LetturaParte::Mille, {}, { 2640, 5280, 3345, 930 }, 8, PostiMille },
+    { "Form1000a", LetturaParte::Mille, {}, { 2640, 5280, 3345, 930 }, 8, PostiQuadratiDieci },
 } };
 
 constexpr QSize DimensioneCornice { 7215, 7350 };
