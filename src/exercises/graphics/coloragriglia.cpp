@@ -50,7 +50,7 @@ const QString FiguraRicomincia = QStringLiteral(":/immagini/ricomincia.svg");
 const QString FiguraConferma = QStringLiteral(":/immagini/conferma.svg");
 
 // The number to colour: white, with a single border.
-class EtichettaNumero final : public QLabel {
+class RiquadroNumero final : public QLabel {
 public:
     using QLabel::QLabel;
 
@@ -148,7 +148,7 @@ FormColora::FormColora(Programma& programma, const RigaColora& riga, const QStri
         griglia_->colloca();
     }
 
-    EtichettaNumero = new ::EtichettaNumero(t);
+    EtichettaNumero = new RiquadroNumero(t);
     EtichettaNumero->setObjectName(QStringLiteral("EtichettaNumero"));
     EtichettaNumero->setAlignment(Qt::AlignCenter);
     t->piazza(EtichettaNumero, riga.postoNumero, Caratteri::Arial36);
