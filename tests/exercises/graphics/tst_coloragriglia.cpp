@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QRandomGenerator>
 #include <QToolButton>
 
 namespace {
@@ -99,6 +100,8 @@ private slots:
     void dalMenuAlMenu_data();
     void dalMenuAlMenu();
     void soloConAccessibilita();
+    void premiQualsiasi_data();
+    void premiQualsiasi();
 };
 
 void TestColoraGriglia::centesimiUnita_data()
@@ -475,6 +478,84 @@ void TestColoraGriglia::soloConAccessibilita()
     QCOMPARE(
         QAccessible::queryAccessibleInterface(a.trova<QWidget>("EtichettaNumero"))->text(QAccessible::Name),
         "0,21");
+}
+
+void TestColoraGriglia::premiQualsiasi_data()
+{
+    QTest::addColumn<QString>("schermo");
+    QTest::newRow("Form100g") << "Form100g";
+    QTest::newRow("Form1000g") << "Form1000g";
+}
+
+void TestColoraGriglia::premiQualsiasi()
+{
+    // Two thousand presses in any order: the colouring follows the rules, each
+    // enabled "Conferma" counts once, by the amount alone, and nothing else counts.
+    QFETCH(QString, schermo);
+    const bool dieci = schermo == "Form1000g";
+    const int limiteDecimo = dieci ? 90 : 91;
+    QRandomGenerator generatore(2002);
+    auto compito = [&] { return dieci ? int(generatore.bounded(1, 1001)) : int(generatore.bounded(0, 101)); };
+    Ambiente a;
+    int atteso = compito();
+    FormColora* form = qobject_cast<FormColora*>(Apri(a, schermo, atteso));
+    QVERIFY(form);
+    auto* griglia = a.trova<Griglia>("Griglia");
+    auto* conferma = a.trova<QAbstractButton>("BottoneConferma");
+    auto* avanti = a.trova<QAbstractButton>("BottoneAvanti");
+    // u d c r: the buttons; C: "Conferma"; A: start again and colour the right amount.
+    const QString tasti = dieci ? "uuuudddcccccrCA" : "ddddcccccccrCA";
+    int unita = 0;
+    int celle = 0;
+    int esatti = 0;
+    int errati = 0;
+    // The rules, kept apart from the screen's code.
+    auto regola = [&](QChar tasto) {
+        if (tasto == 'u' && unita < 9)
+            ++unita;
+        else if (tasto == 'u' && celle == 0)
+            celle = 100;
+        else if (tasto == 'd' && celle < limiteDecimo)
+            celle += 10;
+        else if (tasto == 'c' && celle < 100)
+            ++celle;
+        else if (tasto == 'r' && conferma->isEnabled())
+            unita = celle = 0;
+    };
+    for (int prova = 0; prova < 2000; ++prova) {
+        const QChar tasto = tasti[int(generatore.bounded(int(tasti.size())))];
+        QString premuti(tasto);
+        if (tasto == 'A') {
+            const int u = dieci ? atteso / 100 : 0;
+            const int c = atteso - 100 * u;
+            premuti = "r" + QString(u, 'u') + QString(c / 10, 'd') + QString(c % 10, 'c');
+        }
+        if (tasto == 'C') {
+            if (conferma->isEnabled())
+                (unita * 100 + celle == atteso ? esatti : errati)++;
+            QTest::mouseClick(conferma, Qt::LeftButton);
+        } else {
+            for (const QChar p : premuti)
+                regola(p);
+            Premi(a, premuti);
+        }
+        QCOMPARE(form->Rappresentati(), unita * 100 + celle);
+        QCOMPARE(a.programma.stato.ContaEsatti.valore(), esatti);
+        QCOMPARE(a.programma.stato.ContaErrati.valore(), errati);
+        int colorate = 0;
+        for (int i = 0; i < griglia->numero(); ++i)
+            colorate += griglia->colore(i) != ColoriGriglia::Bianco;
+        QCOMPARE(colorate, unita + celle);
+        if (avanti->isEnabled() && generatore.bounded(4) == 0) {
+            atteso = compito();
+            ScriviCentesimi(a, schermo, atteso);
+            QTest::mouseClick(avanti, Qt::LeftButton);
+            unita = celle = 0;
+        }
+    }
+    QVERIFY(esatti > 5);
+    QVERIFY(errati > 100);
+    QVERIFY(a.casuale.vuota());
 }
 
 QTEST_MAIN(TestColoraGriglia)
