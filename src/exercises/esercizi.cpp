@@ -1,15 +1,23 @@
 #include "esercizi.h"
 
 #include "calculation/unopiumeno.h"
+#include "graphics/abaco.h"
+#include "reading/caselleabaco.h"
 
 Schermata* CreaEsercizio(QStringView nome, Programma& programma, const QString& menuRitorno)
 {
     if (const RigaUnoPiuMeno* riga = TrovaUnoPiuMeno(nome))
         return new FormUnoPiuMeno(programma, *riga, menuRitorno);
+    if (const RigaCaselleAbaco* riga = TrovaCaselleAbaco(nome))
+        return new FormCaselleAbaco(programma, *riga, menuRitorno);
+    if (nome == u"For9999a")
+        return new For9999a(programma, menuRitorno);
+    if (nome == u"For9999b")
+        return new For9999b(programma, menuRitorno);
     return nullptr;
 }
 
 bool EsercizioDisponibile(QStringView nome)
 {
-    return TrovaUnoPiuMeno(nome) != nullptr;
+    return TrovaUnoPiuMeno(nome) || TrovaCaselleAbaco(nome) || nome == u"For9999a" || nome == u"For9999b";
 }
