@@ -235,9 +235,17 @@ void FormCaselleAbaco::disegnaCifre()
 
 void FormCaselleAbaco::rilasciata(int casella, const Trascinato& pezzo)
 {
-    // Only this task's buttons still on view are pieces; anything else is ignored.
+    // The piece must be one of this task's buttons still on view, as it is now: a
+    // drop names its source only while Qt runs the drag, so the caption and the tag
+    // find it (they tell the buttons apart, and empty buttons all act alike).
+    auto uguale = [&pezzo](const QPushButton* b) {
+        return !b->isHidden() && b->isEnabled() && b->text() == pezzo.didascalia
+            && EtichettaDi(b) == pezzo.etichetta;
+    };
     auto it = std::find(ComandoNumero.begin(), ComandoNumero.end(), pezzo.sorgente.data());
-    if (it == ComandoNumero.end() || (*it)->isHidden() || !(*it)->isEnabled())
+    if (it == ComandoNumero.end())
+        it = std::find_if(ComandoNumero.begin(), ComandoNumero.end(), uguale);
+    if (it == ComandoNumero.end() || !uguale(*it))
         return;
     QPushButton* bottone = *it;
     const QString& segno = riga_.pezzi == PezziAbaco::Simboli ? pezzo.didascalia : pezzo.etichetta;
