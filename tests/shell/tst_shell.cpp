@@ -226,6 +226,8 @@ void TestShell::bottoniDelMenu()
     a.casuale.intero(5, 13);
     a.casuale.intero(0, 9);
     a.casuale.intero(0, 4);
+    for (int i = 0; i < 4; ++i) // enough for the screens that draw more
+        a.casuale.valore(0.5);
     Clicca(a, voce.controllo);
     QCOMPARE(Nome(a), QString::fromLatin1(voce.schermo));
     QCOMPARE(a.trova<QLabel>("EtichettaErrati")->text(), "0");

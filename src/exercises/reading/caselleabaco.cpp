@@ -45,6 +45,15 @@ bool Utilizzabile(const Forma& forma, int unita)
     return true;
 }
 
+// A label with a background of its own, over the screen's random colour.
+void Riempi(QLabel* etichetta, QColor colore)
+{
+    etichetta->setAutoFillBackground(true);
+    QPalette tavolozza = etichetta->palette();
+    tavolozza.setColor(QPalette::Window, colore);
+    etichetta->setPalette(tavolozza);
+}
+
 // The size of a label that sizes itself to its text, measured at the design scale.
 QSize DimensioneTesto(const QString& testo, const Carattere& carattere)
 {
@@ -121,10 +130,7 @@ FormCaselleAbaco::FormCaselleAbaco(
         casella->setObjectName(QStringLiteral("EtNumero(%1)").arg(i));
         casella->setFrameStyle(QFrame::Box | QFrame::Plain);
         casella->setAlignment(Qt::AlignCenter);
-        casella->setAutoFillBackground(true);
-        QPalette tavolozza = casella->palette();
-        tavolozza.setColor(QPalette::Window, i == 3 ? ColoreDaBGR(0x0000FF) : QColor(Qt::white));
-        casella->setPalette(tavolozza);
+        Riempi(casella, i == 3 ? ColoreDaBGR(0x0000FF) : QColor(Qt::white));
         casella->accettaRilasci(true);
         t->piazza(casella, { { riga.sinistreCaselle[posto], riga.altoCaselle }, riga.caselle },
             riga.carattereCaselle);
@@ -142,10 +148,7 @@ FormCaselleAbaco::FormCaselleAbaco(
                 t, QStringLiteral("%1(%2)").arg(QLatin1String(riga.nomeGrigi)).arg(k), QString());
             grigio->setFrameStyle(QFrame::Box | QFrame::Plain);
             grigio->setAlignment(Qt::AlignCenter);
-            grigio->setAutoFillBackground(true);
-            QPalette tavolozza = grigio->palette();
-            tavolozza.setColor(QPalette::Window, ColoreDaBGR(0xC0C0C0));
-            grigio->setPalette(tavolozza);
+            Riempi(grigio, ColoreDaBGR(0xC0C0C0));
             t->piazza(grigio, { posto, DimensioneGrigio }, riga.carattereBottoni);
             grigio->hide();
             grigi_.push_back(grigio);
@@ -167,10 +170,7 @@ FormCaselleAbaco::FormCaselleAbaco(
     if (riga.unitaEstratta) {
         Label3 = CreaEtichetta(t, QStringLiteral("Label3"), QString());
         Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Label3->setAutoFillBackground(true);
-        QPalette tavolozza = Label3->palette();
-        tavolozza.setColor(QPalette::Window, tavolozza.color(QPalette::Base));
-        Label3->setPalette(tavolozza);
+        Riempi(Label3, Label3->palette().color(QPalette::Base));
         t->piazza(Label3, { riga.unita, QSize() }, riga.carattereBottoni);
     }
 }

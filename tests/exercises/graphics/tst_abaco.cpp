@@ -225,6 +225,11 @@ void TestAbaco::limitiDelleAste()
     QCOMPARE(a.trova<QWidget>("FiloAbaco(1)")->accessibleName(), "u: 0 palline");
     QTest::mouseClick(u, Qt::LeftButton);
     QCOMPARE(a.trova<QWidget>("FiloAbaco(1)")->accessibleName(), "u: 1 pallina");
+    // Two quick clicks are two beads: a double click is a press, then a double-click event.
+    QTest::mouseClick(u, Qt::LeftButton);
+    QTest::mouseDClick(u, Qt::LeftButton);
+    QTest::mouseRelease(u, Qt::LeftButton);
+    QCOMPARE(a.programma.stato.PallineUnita, 3);
     // No click on a rod is counted.
     QCOMPARE(a.programma.stato.ContaErrati.valore(), 0);
     QCOMPARE(a.programma.stato.ContaEsatti.valore(), 0);
