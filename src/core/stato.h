@@ -34,6 +34,12 @@ struct StatoProgramma {
     double ValoreAtteso = 0.0;
     std::array<QString, 7> NomiPosizioni;
     QSizeF DimensioniSchermo;
+    // The beads on the five rods of the abacus screens: whole counts from 0 to 9.
+    int PallineDecine = 0;
+    int PallineUnita = 0;
+    int PallineDecimi = 0;
+    int PallineCentesimi = 0;
+    int PallineMillesimi = 0;
 
     void azzeraConteggi()
     {

@@ -3,6 +3,8 @@
 #include "calculation/unopiumeno.h"
 #include "graphics/coloragriglia.h"
 #include "graphics/partecolorata.h"
+#include "graphics/abaco.h"
+#include "reading/caselleabaco.h"
 
 Schermata* CreaEsercizio(QStringView nome, Programma& programma, const QString& menuRitorno)
 {
@@ -12,10 +14,17 @@ Schermata* CreaEsercizio(QStringView nome, Programma& programma, const QString& 
         return new FormColora(programma, *riga, menuRitorno);
     if (const RigaParte* riga = TrovaParte(nome))
         return new FormParte(programma, *riga, menuRitorno);
+    if (const RigaCaselleAbaco* riga = TrovaCaselleAbaco(nome))
+        return new FormCaselleAbaco(programma, *riga, menuRitorno);
+    if (nome == u"For9999a")
+        return new For9999a(programma, menuRitorno);
+    if (nome == u"For9999b")
+        return new For9999b(programma, menuRitorno);
     return nullptr;
 }
 
 bool EsercizioDisponibile(QStringView nome)
 {
-    return TrovaUnoPiuMeno(nome) || TrovaColora(nome) || TrovaParte(nome);
+    return TrovaUnoPiuMeno(nome) || TrovaColora(nome) || TrovaParte(nome) || TrovaCaselleAbaco(nome)
+        || nome == u"For9999a" || nome == u"For9999b";
 }

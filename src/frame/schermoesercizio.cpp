@@ -120,29 +120,40 @@ void SchermoEsercizio::rispostaDigitata()
 
 void SchermoEsercizio::SegnaEsatto()
 {
-    segna(true);
+    mostraVerdetto(true);
+    contaEsatto();
+}
+
+void SchermoEsercizio::SegnaErrato()
+{
+    mostraVerdetto(false);
+    conta(false);
+    if (Text1)
+        Text1->setFocus();
+}
+
+void SchermoEsercizio::contaEsatto()
+{
+    conta(true);
     BottoneAvanti->setEnabled(true);
     if (Text1)
         Text1->setEnabled(false);
 }
 
-void SchermoEsercizio::SegnaErrato()
-{
-    segna(false);
-    if (Text1)
-        Text1->setFocus();
-}
-
-void SchermoEsercizio::segna(bool esatto)
+void SchermoEsercizio::mostraVerdetto(bool esatto)
 {
     ComandoIconaSi->setVisible(esatto);
     ComandoIconaNo->setVisible(!esatto);
-    Conteggio& conteggio = esatto ? programma_.stato.ContaEsatti : programma_.stato.ContaErrati;
-    conteggio.aggiungiUno();
     if (esatto)
         SuonoEsatto();
     else
         SuonoErrato();
+}
+
+void SchermoEsercizio::conta(bool esatto)
+{
+    Conteggio& conteggio = esatto ? programma_.stato.ContaEsatti : programma_.stato.ContaErrati;
+    conteggio.aggiungiUno();
     (esatto ? EtichettaEsatti : EtichettaErrati)->setText(TestoConteggio(conteggio));
 }
 

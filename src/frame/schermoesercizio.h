@@ -73,6 +73,10 @@ protected:
     virtual bool rispostaEsatta(NumeroFisso valore) const;
     // The answer step on Enter: check, read, compare, verdict.
     virtual void rispostaDigitata();
+    // For screens that count a task once however many steps it takes: the faces
+    // and the sound of one step, and the count of the whole task.
+    void mostraVerdetto(bool esatto);
+    void contaEsatto();
 
     Immagine* ComandoIconaSi = nullptr;
     Immagine* ComandoIconaNo = nullptr;
@@ -84,8 +88,7 @@ protected:
     CasellaRisposta* Text1 = nullptr;
 
 private:
-    // Faces, count, sound and counter text of one verdict.
-    void segna(bool esatto);
+    void conta(bool esatto);
     void scriviConteggi();
     void SuonoEsatto();
     void SuonoErrato();

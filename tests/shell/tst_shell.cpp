@@ -4,6 +4,7 @@
 #include "istanzaunica.h"
 #include "principale.h"
 #include "tela.h"
+#include "trascina.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -225,6 +226,8 @@ void TestShell::bottoniDelMenu()
     a.casuale.intero(5, 13);
     a.casuale.intero(0, 9);
     a.casuale.intero(0, 4);
+    for (int i = 0; i < 4; ++i) // enough for the screens that draw more
+        a.casuale.valore(0.5);
     Clicca(a, voce.controllo);
     QCOMPARE(Nome(a), QString::fromLatin1(voce.schermo));
     QCOMPARE(a.trova<QLabel>("EtichettaErrati")->text(), "0");
@@ -371,7 +374,7 @@ void TestShell::nomiAccessibiliEPuntatori()
     QFETCH(QString, schermo);
     Ambiente a;
     a.programma.stato.SuoniAttivi = false;
-    for (int i = 0; i < 4; ++i) // colour, kind, number and amount: more than any of these screens draws
+    for (int i = 0; i < 8; ++i) // more than any screen draws for its first task
         a.casuale.valore(0.5);
     QVERIFY(a.apri(schermo));
 
@@ -380,7 +383,8 @@ void TestShell::nomiAccessibiliEPuntatori()
         const bool bottone = qobject_cast<QAbstractButton*>(controllo);
         const bool significativo = bottone || qobject_cast<QLineEdit*>(controllo)
             || (qobject_cast<QLabel*>(controllo) && !controllo->objectName().isEmpty());
-        if (!significativo)
+        // What is hidden is neither seen nor read.
+        if (!significativo || !controllo->isVisibleTo(a.corrente()))
             continue;
         ++controlli;
         QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(controllo);
@@ -388,12 +392,13 @@ void TestShell::nomiAccessibiliEPuntatori()
         QVERIFY2(
             !interfaccia->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(controllo->objectName()));
         if (bottone) {
-            // A button that works can be pressed (a check box ticked) from outside.
             QVERIFY(interfaccia->actionInterface());
             const QStringList azioni = interfaccia->actionInterface()->actionNames();
+            // A button that works can be pressed (a check box ticked, a piece taken) from outside.
             if (controllo->isEnabled())
                 QVERIFY2(azioni.contains(QAccessibleActionInterface::pressAction())
-                        || azioni.contains(QAccessibleActionInterface::toggleAction()),
+                        || azioni.contains(QAccessibleActionInterface::toggleAction())
+                        || azioni.contains(AzionePrendi),
                     qPrintable(controllo->objectName()));
             // Every button has a pointer picture of its own.
             QCOMPARE(controllo->cursor().shape(), Qt::BitmapCursor);

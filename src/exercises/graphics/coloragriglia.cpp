@@ -46,8 +46,6 @@ constexpr std::array<RigaColora, 2> Famiglia { {
 } };
 
 constexpr QRect PostoIstruzione { 240, 240, 2415, 855 };
-const QString FiguraRicomincia = QStringLiteral(":/immagini/ricomincia.svg");
-const QString FiguraConferma = QStringLiteral(":/immagini/conferma.svg");
 
 // The number to colour: white, with a single border.
 class RiquadroNumero final : public QLabel {
@@ -162,11 +160,11 @@ FormColora::FormColora(Programma& programma, const RigaColora& riga, const QStri
     }
 
     BottoneRicomincia = CreaBottoneFigurato(
-        t, QStringLiteral("BottoneRicomincia"), QStringLiteral("Ricomincia"), FiguraRicomincia);
+        t, QStringLiteral("BottoneRicomincia"), QStringLiteral("Ricomincia"), Figure::Ricomincia);
     t->piazza(BottoneRicomincia, riga.postoRicomincia, Caratteri::Arial14);
     connect(BottoneRicomincia, &QToolButton::clicked, this, &FormColora::Ricomincia);
     BottoneConferma = CreaBottoneFigurato(
-        t, QStringLiteral("BottoneConferma"), QStringLiteral("Conferma"), FiguraConferma);
+        t, QStringLiteral("BottoneConferma"), QStringLiteral("Conferma"), Figure::Conferma);
     t->piazza(BottoneConferma, riga.postoConferma, Caratteri::Arial14);
     connect(BottoneConferma, &QToolButton::clicked, this, &FormColora::Conferma);
 }
