@@ -1,15 +1,21 @@
 #include "esercizi.h"
 
 #include "calculation/unopiumeno.h"
+#include "graphics/lineegraduate.h"
+#include "graphics/numerazioni.h"
 
 Schermata* CreaEsercizio(QStringView nome, Programma& programma, const QString& menuRitorno)
 {
     if (const RigaUnoPiuMeno* riga = TrovaUnoPiuMeno(nome))
         return new FormUnoPiuMeno(programma, *riga, menuRitorno);
+    if (const RigaNumerazione* riga = TrovaNumerazione(nome))
+        return new FormNumerazione(programma, *riga, menuRitorno);
+    if (const RigaLineaGraduata* riga = TrovaLineaGraduata(nome))
+        return new FormLineaGraduata(programma, *riga, menuRitorno);
     return nullptr;
 }
 
 bool EsercizioDisponibile(QStringView nome)
 {
-    return TrovaUnoPiuMeno(nome) != nullptr;
+    return TrovaUnoPiuMeno(nome) || TrovaNumerazione(nome) || TrovaLineaGraduata(nome);
 }

@@ -225,6 +225,8 @@ void TestShell::bottoniDelMenu()
     a.casuale.intero(5, 13);
     a.casuale.intero(0, 9);
     a.casuale.intero(0, 4);
+    if (QLatin1String(voce.schermo) == QLatin1String("FormGradi"))
+        a.casuale.intero(0, 4); // the mixed graduated line draws its graduation too
     Clicca(a, voce.controllo);
     QCOMPARE(Nome(a), QString::fromLatin1(voce.schermo));
     QCOMPARE(a.trova<QLabel>("EtichettaErrati")->text(), "0");
@@ -365,8 +367,12 @@ void TestShell::nomiAccessibiliEPuntatori()
     QFETCH(QString, schermo);
     Ambiente a;
     a.programma.stato.SuoniAttivi = false;
-    for (int i = 0; i < 4; ++i) // colour, kind, number and amount: more than any of these screens draws
+    // Colour, kind, number and amount, and on a graduated line the tick drawn
+    // again while it is the red middle one: more than any of these screens draws.
+    for (int i = 0; i < 4; ++i)
         a.casuale.valore(0.5);
+    for (int i = 0; i < 3; ++i)
+        a.casuale.valore(0.3);
     QVERIFY(a.apri(schermo));
 
     int controlli = 0;
