@@ -116,10 +116,12 @@ CompitoNumerazione DisegnaNumerazione(const RigaNumerazione& riga, Casuale& casu
     compito.indietro = riga.indietro;
     compito.finoAllUltima = riga.finoAllUltima;
 
-    // A whole step or start is written without a bare comma ("1", not "1,").
-    const QStringView formatoPasso = riga.denominatore == 10 ? Formato::Decimo : Formato::Centesimo;
-    compito.label3 = (riga.indietro ? QStringLiteral(" - ") : QStringLiteral(" + "))
-        + FormattaNumero(compito.passo(), Formato::Cifra, formatoPasso);
+    // A whole step or start is written without a bare comma ("1", not "1,");
+    // the hundredths keep their two places ("1,00").
+    const QString passo = riga.denominatore == 10
+        ? FormattaNumero(compito.passo(), Formato::Cifra, Formato::Decimo)
+        : FormattaNumero(compito.passo(), Formato::Centesimo);
+    compito.label3 = (riga.indietro ? QStringLiteral(" - ") : QStringLiteral(" + ")) + passo;
     if (riga.indietro) {
         compito.label4 = QStringLiteral("Parti da ")
             + FormattaNumero(compito.atteso(0), Formato::InteroBreve, Formato::Sequenza)
