@@ -125,16 +125,16 @@ FormLineaGraduata::FormLineaGraduata(
     Text1->impostaEvento(CasellaRisposta::Evento::Rilascio);
 }
 
-void FormLineaGraduata::attiva()
-{
-    AzzeraConteggio();
-    EsattiLinea_ = 0;
-    GeneraNumero();
-    impostaSfondo(ColoreCasuale(programma_.casuale));
-}
-
 void FormLineaGraduata::NuovoEsercizio()
 {
+    // The first task, at activation, draws its colour after the line.
+    if (!attivato_) {
+        attivato_ = true;
+        EsattiLinea_ = 0;
+        GeneraNumero();
+        impostaSfondo(ColoreCasuale(programma_.casuale));
+        return;
+    }
     apriCompito();
     Text1->clear();
     if (EsattiLinea_ == 3)

@@ -26,8 +26,7 @@ struct RigaLineaGraduata {
     PostiCornice posti;
 };
 
-namespace Dettaglio {
-constexpr PostiCornice Posti(QPoint avanti, QPoint si, QPoint label1, QPoint esatti)
+constexpr PostiCornice PostiLineaGraduata(QPoint avanti, QPoint si, QPoint label1, QPoint esatti)
 {
     // No and Errati stand as far from Si and Esatti on all three screens.
     return {
@@ -40,15 +39,14 @@ constexpr PostiCornice Posti(QPoint avanti, QPoint si, QPoint label1, QPoint esa
         { avanti, QSize(1935, 975) },
     };
 }
-} // namespace Dettaglio
 
 inline constexpr std::array<RigaLineaGraduata, 3> FamigliaLineeGraduate { {
     { "FormGradi1", 10, 3885, 3360, 3570, 2835, 3255, { 3960, 6120 },
-        Dettaglio::Posti({ 9000, 6240 }, { 6180, 360 }, { 7920, 555 }, { 8760, 450 }) },
+        PostiLineaGraduata({ 9000, 6240 }, { 6180, 360 }, { 7920, 555 }, { 8760, 450 }) },
     { "FormGradi2", 100, 4005, 3480, 3690, 2955, 3375, { 3480, 6000 },
-        Dettaglio::Posti({ 8520, 6120 }, { 5700, 240 }, { 7440, 435 }, { 8280, 330 }) },
+        PostiLineaGraduata({ 8520, 6120 }, { 5700, 240 }, { 7440, 435 }, { 8280, 330 }) },
     { "FormGradi", 0, 4245, 3720, 3930, 3195, 3615, { 3960, 6240 },
-        Dettaglio::Posti({ 9000, 6360 }, { 6180, 480 }, { 7920, 675 }, { 8760, 570 }) },
+        PostiLineaGraduata({ 9000, 6360 }, { 6180, 480 }, { 7920, 675 }, { 8760, 570 }) },
 } };
 
 const RigaLineaGraduata* TrovaLineaGraduata(QStringView nome);
@@ -79,7 +77,6 @@ class FormLineaGraduata : public SchermoEsercizio {
 public:
     FormLineaGraduata(Programma& programma, const RigaLineaGraduata& riga, const QString& menuRitorno);
 
-    void attiva() override;
     void GeneraNumero();
     void ColoraLinea();
 
@@ -99,6 +96,7 @@ private:
     LineaGraduata linea_;
     int TaccaSegnata_ = 1;
     int EsattiLinea_ = 0;
+    bool attivato_ = false;
     std::array<bool, NumeroTacche> rosse_ {};
     std::array<Segmento*, NumeroTacche> Line2 {};
     std::array<QLabel*, NumeroTacche> Label3 {};

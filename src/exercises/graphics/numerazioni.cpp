@@ -145,6 +145,7 @@ FormNumerazione::FormNumerazione(
         for (int u = 0; u < 10; ++u) {
             auto* unita = new Riquadro(t, QStringLiteral("Picture1(%1)").arg(u), StrisceDecimi(UnitaDecimi));
             unita->impostaLineaMediana(UnitaDecimi.width() / 2);
+            unita->setAccessibleName(QStringLiteral("Unità %1").arg(u + 1));
             unita->impostaDescrizione(QStringLiteral("decimi"));
             t->piazza(unita, { QPoint(200 + 2200 * (u % 5), 200 + 2200 * (u / 5)), UnitaDecimi });
             unita_.push_back(unita);
@@ -165,6 +166,7 @@ FormNumerazione::FormNumerazione(
             auto* unita
                 = new Riquadro(t, QStringLiteral("Picture1(%1)").arg(u), CelleCentesimi(PassoCelle, Cella));
             unita->impostaLineaMediana(LatoUnitaCentesimi / 2);
+            unita->setAccessibleName(QStringLiteral("Unità %1").arg(u + 1));
             unita->impostaDescrizione(QStringLiteral("centesimi"));
             const QPoint posto = quadrati ? QPoint(3480, 600) : QPoint(120 + 3360 * u, 120);
             t->piazza(unita, { posto, QSize(LatoUnitaCentesimi, LatoUnitaCentesimi) });

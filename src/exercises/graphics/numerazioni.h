@@ -51,9 +51,6 @@ struct RigaNumerazione {
     const char* istruzione; // empty: written by each task
 };
 
-inline constexpr Carattere Arial9 { "Arial", 9 };
-inline constexpr Carattere Arial975 { "Arial", 9.75 };
-
 inline constexpr const char* IstruzioneAvanti
     = "Parti da 0 e completa la numerazione aggiungendo sempre il numero richiesto nella casella verde.\r\n"
       "Aiutati osservando la parte colorata.";
@@ -64,17 +61,17 @@ inline constexpr const char* IstruzioneGialle
 
 inline constexpr std::array<RigaNumerazione, 6> FamigliaNumerazioni { {
     { "Form12", PassiNumerazione::Decimi, FiguraNumerazione::DieciUnita, 99, 10, false, false, 4560,
-        { 240, 7320, 9015, 735 }, Arial975, 0xFFFF80, IstruzioneAvanti },
+        { 240, 7320, 9015, 735 }, Carattere { "Arial", 9.75 }, 0xFFFF80, IstruzioneAvanti },
     { "Form13", PassiNumerazione::DecimiGrandi, FiguraNumerazione::DieciUnita, 99, 10, false, true, 4440,
-        { 240, 7200, 9015, 735 }, Arial9, 0xFFFFC0, IstruzioneGialle },
+        { 240, 7200, 9015, 735 }, Carattere { "Arial", 9 }, 0xFFFFC0, IstruzioneGialle },
     { "Form14", PassiNumerazione::Centesimi, FiguraNumerazione::TreUnita, 300, 100, false, false, 4560,
-        { 240, 7320, 9015, 735 }, Arial975, 0xC0FFC0, IstruzioneAvanti },
+        { 240, 7320, 9015, 735 }, Carattere { "Arial", 9.75 }, 0xC0FFC0, IstruzioneAvanti },
     { "Form15", PassiNumerazione::CentesimiMisti, FiguraNumerazione::QuadratiEUnita, 1100, 100, false, false,
-        4560, { 240, 7320, 9015, 735 }, Arial975, 0xFFC0FF, IstruzioneAvanti },
+        4560, { 240, 7320, 9015, 735 }, Carattere { "Arial", 9.75 }, 0xFFC0FF, IstruzioneAvanti },
     { "Form18", PassiNumerazione::DecimiInversi, FiguraNumerazione::DieciUnita, 99, 10, true, false, 4560,
-        { 240, 7320, 9015, 615 }, Arial975, 0xFFFF80, "" },
+        { 240, 7320, 9015, 615 }, Carattere { "Arial", 9.75 }, 0xFFFF80, "" },
     { "Form19", PassiNumerazione::Centesimi, FiguraNumerazione::TreUnita, 300, 100, true, false, 4440,
-        { 240, 7200, 9015, 615 }, Arial975, 0xC0FFC0, "" },
+        { 240, 7200, 9015, 615 }, Carattere { "Arial", 9.75 }, 0xC0FFC0, "" },
 } };
 
 const RigaNumerazione* TrovaNumerazione(QStringView nome);

@@ -646,6 +646,7 @@ void TestNumerazioni::accessibile()
     QCOMPARE(
         QAccessible::queryAccessibleInterface(a.trova<QLabel>("Label3"))->text(QAccessible::Name), " - 1,2");
     QAccessibleInterface* unita = QAccessible::queryAccessibleInterface(a.trova<QWidget>("Picture1(8)"));
+    QCOMPARE(unita->text(QAccessible::Name), QString::fromUtf8("Unità 9"));
     QCOMPARE(unita->text(QAccessible::Description), "10 decimi colorati su 10");
     // A screen reader types the term and confirms it.
     casella->editableTextInterface()->insertText(0, "9,6");
