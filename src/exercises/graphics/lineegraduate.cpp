@@ -5,6 +5,7 @@
 #include "controlli.h"
 #include "programma.h"
 #include "riquadro.h"
+#include "tabelle.h"
 #include "tela.h"
 #include "testonumero.h"
 
@@ -37,11 +38,7 @@ int AltezzaTesto(const Carattere& carattere)
 
 const RigaLineaGraduata* TrovaLineaGraduata(QStringView nome)
 {
-    for (const RigaLineaGraduata& riga : FamigliaLineeGraduate) {
-        if (nome == QLatin1String(riga.nome))
-            return &riga;
-    }
-    return nullptr;
+    return TrovaRiga(FamigliaLineeGraduate, nome);
 }
 
 NumeroFisso LineaGraduata::valore(int i) const

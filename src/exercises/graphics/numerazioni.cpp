@@ -5,6 +5,7 @@
 #include "messaggi.h"
 #include "programma.h"
 #include "riquadro.h"
+#include "tabelle.h"
 #include "tela.h"
 #include "testonumero.h"
 
@@ -75,11 +76,7 @@ NumeroFisso Parti(int parti, int denominatore)
 
 const RigaNumerazione* TrovaNumerazione(QStringView nome)
 {
-    for (const RigaNumerazione& riga : FamigliaNumerazioni) {
-        if (nome == QLatin1String(riga.nome))
-            return &riga;
-    }
-    return nullptr;
+    return TrovaRiga(FamigliaNumerazioni, nome);
 }
 
 NumeroFisso CompitoNumerazione::passo() const

@@ -29,6 +29,15 @@ void ScriviTacche(CasualeScriptata& casuale, const QList<int>& tacche)
         casuale.intero(tacca - 1, 19);
 }
 
+// Opens a screen on a line whose first draw of a tick is free, background 1.
+bool ApriLinea(Ambiente& a, const QString& schermo, int tipo, int primo, int tacca, int denominatore = 0)
+{
+    ScriviLinea(a.casuale, tipo, primo, denominatore);
+    ScriviTacche(a.casuale, { tacca });
+    a.casuale.intero(0, 18);
+    return a.apri(schermo);
+}
+
 NumeroFisso Valore(const QString& testo)
 {
     return LeggiNumero(testo).value();
@@ -318,10 +327,7 @@ void TestLineeGraduate::testiRifiutati()
     QFETCH(QString, testo);
     QFETCH(QString, messaggio);
     Ambiente a;
-    ScriviLinea(a.casuale, 1, 37);
-    ScriviTacche(a.casuale, { 5 });
-    a.casuale.intero(0, 18);
-    QVERIFY(a.apri("FormGradi1"));
+    QVERIFY(ApriLinea(a, "FormGradi1", 1, 37, 5));
     auto* text1 = a.trova<QLineEdit>("Text1");
     DigitaEInvia(text1, testo);
     if (messaggio.isEmpty()) {
@@ -342,10 +348,7 @@ void TestLineeGraduate::testiRifiutati()
 void TestLineeGraduate::invioUnaVolta()
 {
     Ambiente a;
-    ScriviLinea(a.casuale, 1, 37);
-    ScriviTacche(a.casuale, { 5 });
-    a.casuale.intero(0, 18);
-    QVERIFY(a.apri("FormGradi1"));
+    QVERIFY(ApriLinea(a, "FormGradi1", 1, 37, 5));
     auto* text1 = a.trova<QLineEdit>("Text1");
     QCOMPARE(text1->maxLength(), 5);
     QTest::keyClicks(text1, "4");
@@ -396,10 +399,7 @@ void TestLineeGraduate::posti()
     QFETCH(QRect, text1);
 
     Ambiente a;
-    ScriviLinea(a.casuale, 1, 37, schermo == "FormGradi" ? 10 : 0);
-    ScriviTacche(a.casuale, { 5 });
-    a.casuale.intero(0, 18);
-    QVERIFY(a.apri(schermo));
+    QVERIFY(ApriLinea(a, schermo, 1, 37, 5, schermo == "FormGradi" ? 10 : 0));
     a.navigatore.finestra()->resize(finestra);
     QApplication::processEvents();
     Tela* tela = a.corrente()->tela();
@@ -452,10 +452,7 @@ void TestLineeGraduate::posti()
 void TestLineeGraduate::esci()
 {
     Ambiente a;
-    ScriviLinea(a.casuale, 2, 5);
-    ScriviTacche(a.casuale, { 7 });
-    a.casuale.intero(0, 18);
-    QVERIFY(a.apri("FormGradi2"));
+    QVERIFY(ApriLinea(a, "FormGradi2", 2, 5, 7));
     a.casuale.intero(0, 4);
     DigitaEInvia(a.trova<QLineEdit>("Text1"), "0,12");
     QCOMPARE(a.programma.stato.ContaEsatti.valore(), 1);
