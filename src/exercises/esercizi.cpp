@@ -1,13 +1,19 @@
 #include "esercizi.h"
 
 #include "calculation/unopiumeno.h"
+#include "graphics/coloragriglia.h"
 #include "graphics/lineegraduate.h"
 #include "graphics/numerazioni.h"
+#include "graphics/partecolorata.h"
 
 Schermata* CreaEsercizio(QStringView nome, Programma& programma, const QString& menuRitorno)
 {
     if (const RigaUnoPiuMeno* riga = TrovaUnoPiuMeno(nome))
         return new FormUnoPiuMeno(programma, *riga, menuRitorno);
+    if (const RigaColora* riga = TrovaColora(nome))
+        return new FormColora(programma, *riga, menuRitorno);
+    if (const RigaParte* riga = TrovaParte(nome))
+        return new FormParte(programma, *riga, menuRitorno);
     if (const RigaNumerazione* riga = TrovaNumerazione(nome))
         return new FormNumerazione(programma, *riga, menuRitorno);
     if (const RigaLineaGraduata* riga = TrovaLineaGraduata(nome))
@@ -17,5 +23,6 @@ Schermata* CreaEsercizio(QStringView nome, Programma& programma, const QString& 
 
 bool EsercizioDisponibile(QStringView nome)
 {
-    return TrovaUnoPiuMeno(nome) || TrovaNumerazione(nome) || TrovaLineaGraduata(nome);
+    return TrovaUnoPiuMeno(nome) || TrovaColora(nome) || TrovaParte(nome) || TrovaNumerazione(nome)
+        || TrovaLineaGraduata(nome);
 }

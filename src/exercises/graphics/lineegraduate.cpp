@@ -3,9 +3,9 @@
 #include "casuale.h"
 #include "colori.h"
 #include "controlli.h"
+#include "famiglia.h"
 #include "programma.h"
 #include "riquadro.h"
-#include "tabelle.h"
 #include "tela.h"
 #include "testonumero.h"
 
@@ -38,7 +38,7 @@ int AltezzaTesto(const Carattere& carattere)
 
 const RigaLineaGraduata* TrovaLineaGraduata(QStringView nome)
 {
-    return TrovaRiga(FamigliaLineeGraduate, nome);
+    return TrovaNellaFamiglia(FamigliaLineeGraduate, nome);
 }
 
 NumeroFisso LineaGraduata::valore(int i) const

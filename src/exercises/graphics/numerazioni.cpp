@@ -2,10 +2,10 @@
 
 #include "casuale.h"
 #include "controlli.h"
+#include "famiglia.h"
 #include "messaggi.h"
 #include "programma.h"
 #include "riquadro.h"
-#include "tabelle.h"
 #include "tela.h"
 #include "testonumero.h"
 
@@ -76,7 +76,7 @@ NumeroFisso Parti(int parti, int denominatore)
 
 const RigaNumerazione* TrovaNumerazione(QStringView nome)
 {
-    return TrovaRiga(FamigliaNumerazioni, nome);
+    return TrovaNellaFamiglia(FamigliaNumerazioni, nome);
 }
 
 NumeroFisso CompitoNumerazione::passo() const
