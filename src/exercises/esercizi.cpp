@@ -2,6 +2,8 @@
 
 #include "calculation/unopiumeno.h"
 #include "graphics/coloragriglia.h"
+#include "graphics/lineegraduate.h"
+#include "graphics/numerazioni.h"
 #include "graphics/partecolorata.h"
 #include "graphics/abaco.h"
 #include "reading/caselleabaco.h"
@@ -20,11 +22,15 @@ Schermata* CreaEsercizio(QStringView nome, Programma& programma, const QString& 
         return new For9999a(programma, menuRitorno);
     if (nome == u"For9999b")
         return new For9999b(programma, menuRitorno);
+    if (const RigaNumerazione* riga = TrovaNumerazione(nome))
+        return new FormNumerazione(programma, *riga, menuRitorno);
+    if (const RigaLineaGraduata* riga = TrovaLineaGraduata(nome))
+        return new FormLineaGraduata(programma, *riga, menuRitorno);
     return nullptr;
 }
 
 bool EsercizioDisponibile(QStringView nome)
 {
     return TrovaUnoPiuMeno(nome) || TrovaColora(nome) || TrovaParte(nome) || TrovaCaselleAbaco(nome)
-        || nome == u"For9999a" || nome == u"For9999b";
+        || nome == u"For9999a" || nome == u"For9999b" || TrovaNumerazione(nome) || TrovaLineaGraduata(nome);
 }

@@ -95,27 +95,32 @@ bool SchermoEsercizio::rispostaEsatta(NumeroFisso valore) const
 
 void SchermoEsercizio::rispostaDigitata()
 {
-    // After a right answer the box is off until "avanti"; nothing may count twice.
-    if (!Text1 || !Text1->isEnabled())
-        return;
-    const QString testo = Text1->text();
-    if (testo.isEmpty())
-        return;
-    StatoProgramma& stato = programma_.stato;
-    stato.NumeroValido = false;
-    ControllaNumero(testo, stato, programma_.messaggi);
-    if (!stato.NumeroValido) {
-        Text1->setFocus();
-        return;
-    }
-    // A text with no digit at all (a lone comma, blanks) is ignored like an empty box.
-    const std::optional<NumeroFisso> valore = LeggiNumero(testo);
+    const std::optional<NumeroFisso> valore = leggiRisposta(Text1);
     if (!valore)
         return;
     if (rispostaEsatta(*valore))
         SegnaEsatto();
     else
         SegnaErrato();
+}
+
+std::optional<NumeroFisso> SchermoEsercizio::leggiRisposta(CasellaRisposta* casella)
+{
+    // After a right answer the box is off until "avanti"; nothing may count twice.
+    if (!casella || !casella->isEnabled())
+        return std::nullopt;
+    const QString testo = casella->text();
+    if (testo.isEmpty())
+        return std::nullopt;
+    StatoProgramma& stato = programma_.stato;
+    stato.NumeroValido = false;
+    ControllaNumero(testo, stato, programma_.messaggi);
+    if (!stato.NumeroValido) {
+        casella->setFocus();
+        return std::nullopt;
+    }
+    // A text with no digit at all (a lone comma, blanks) is ignored like an empty box.
+    return LeggiNumero(testo);
 }
 
 void SchermoEsercizio::SegnaEsatto()
@@ -148,6 +153,15 @@ void SchermoEsercizio::mostraVerdetto(bool esatto)
         SuonoEsatto();
     else
         SuonoErrato();
+}
+
+void SchermoEsercizio::segna(bool esatto, bool conSuono)
+{
+    ComandoIconaSi->setVisible(esatto);
+    ComandoIconaNo->setVisible(!esatto);
+    conta(esatto);
+    if (conSuono)
+        esatto ? SuonoEsatto() : SuonoErrato();
 }
 
 void SchermoEsercizio::conta(bool esatto)

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "carattere.h"
+#include "numerofisso.h"
 #include "schermata.h"
 
 #include <QRect>
+
+#include <optional>
 
 class BottoneFigurato;
 class CasellaRisposta;
 class Immagine;
 class QLabel;
-class NumeroFisso;
 
 // Where a screen puts the standard controls, in twips.
 struct PostiCornice {
@@ -77,6 +79,12 @@ protected:
     // and the sound of one step, and the count of the whole task.
     void mostraVerdetto(bool esatto);
     void contaEsatto();
+    // The checked value of an enabled answer box, or nothing: empty, refused
+    // (its message shown, the focus back in the box) or without a digit.
+    std::optional<NumeroFisso> leggiRisposta(CasellaRisposta* casella);
+    // Faces, count, sound and counter text of one verdict; screens that count a
+    // right step without a sound pass conSuono = false.
+    void segna(bool esatto, bool conSuono = true);
 
     Immagine* ComandoIconaSi = nullptr;
     Immagine* ComandoIconaNo = nullptr;

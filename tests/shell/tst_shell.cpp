@@ -226,6 +226,8 @@ void TestShell::bottoniDelMenu()
     a.casuale.intero(5, 13);
     a.casuale.intero(0, 9);
     a.casuale.intero(0, 4);
+    if (QLatin1String(voce.schermo) == QLatin1String("FormGradi"))
+        a.casuale.intero(0, 4); // the mixed graduated line draws its graduation too
     for (int i = 0; i < 4; ++i) // enough for the screens that draw more
         a.casuale.valore(0.5);
     Clicca(a, voce.controllo);
@@ -374,8 +376,12 @@ void TestShell::nomiAccessibiliEPuntatori()
     QFETCH(QString, schermo);
     Ambiente a;
     a.programma.stato.SuoniAttivi = false;
-    for (int i = 0; i < 8; ++i) // more than any screen draws for its first task
+    // More than any screen draws for its first task; on a graduated line the
+    // tick is drawn again while it is the red middle one, hence the last three.
+    for (int i = 0; i < 8; ++i)
         a.casuale.valore(0.5);
+    for (int i = 0; i < 3; ++i)
+        a.casuale.valore(0.3);
     QVERIFY(a.apri(schermo));
 
     int controlli = 0;
