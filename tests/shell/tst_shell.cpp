@@ -222,9 +222,8 @@ void TestShell::bottoniDelMenu()
     // The exercise opens, counts from zero, and "Esci" goes back to its own menu.
     a.programma.stato.ContaErrati.aggiungiUno();
     a.casuale.intero(0, 18);
-    a.casuale.intero(5, 13);
-    a.casuale.intero(0, 9);
-    a.casuale.intero(0, 4);
+    for (int i = 0; i < 4; ++i) // two kinds and numbers: as many as any of these screens draws
+        a.casuale.valore(0.5);
     Clicca(a, voce.controllo);
     QCOMPARE(Nome(a), QString::fromLatin1(voce.schermo));
     QCOMPARE(a.trova<QLabel>("EtichettaErrati")->text(), "0");
@@ -365,7 +364,7 @@ void TestShell::nomiAccessibiliEPuntatori()
     QFETCH(QString, schermo);
     Ambiente a;
     a.programma.stato.SuoniAttivi = false;
-    for (int i = 0; i < 4; ++i) // colour, kind, number and amount: more than any of these screens draws
+    for (int i = 0; i < 5; ++i) // colour, then two kinds and numbers: as many as any of these screens draws
         a.casuale.valore(0.5);
     QVERIFY(a.apri(schermo));
 
@@ -374,7 +373,8 @@ void TestShell::nomiAccessibiliEPuntatori()
         const bool bottone = qobject_cast<QAbstractButton*>(controllo);
         const bool significativo = bottone || qobject_cast<QLineEdit*>(controllo)
             || (qobject_cast<QLabel*>(controllo) && !controllo->objectName().isEmpty());
-        if (!significativo)
+        // A hidden control is read by no one.
+        if (!significativo || !controllo->isVisibleTo(a.corrente()))
             continue;
         ++controlli;
         QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(controllo);
