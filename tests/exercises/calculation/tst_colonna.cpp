@@ -111,6 +111,14 @@ void Scrivi(Ambiente& a, int colonna, const QString& testo)
     DigitaEInvia(a.trova<QLineEdit>(NomeRisultato(colonna)), testo);
 }
 
+// The two roads of a drag, as rows of a test.
+void PerMouseEAccessibilita()
+{
+    QTest::addColumn<bool>("accessibile");
+    QTest::newRow("mouse") << false;
+    QTest::newRow("accessibility") << true;
+}
+
 const QString PrimoAddendo = QStringLiteral("Incolonna il primo addendo trascinando le cifre con il mouse.");
 const QString SecondoAddendo
     = QStringLiteral("Incolonna il secondo addendo trascinando le cifre con il mouse.");
@@ -493,9 +501,7 @@ void TestColonna::dalMenuAlRisultato()
 
 void TestColonna::rilasciSbagliati_data()
 {
-    QTest::addColumn<bool>("accessibile");
-    QTest::newRow("mouse") << false;
-    QTest::newRow("accessibility") << true;
+    PerMouseEAccessibilita();
 }
 
 void TestColonna::rilasciSbagliati()
@@ -554,9 +560,7 @@ void TestColonna::rilasciSbagliati()
 
 void TestColonna::casellaPienaNonRiprende_data()
 {
-    QTest::addColumn<bool>("accessibile");
-    QTest::newRow("mouse") << false;
-    QTest::newRow("accessibility") << true;
+    PerMouseEAccessibilita();
 }
 
 void TestColonna::casellaPienaNonRiprende()
@@ -602,9 +606,7 @@ void TestColonna::casellaPienaNonRiprende()
 
 void TestColonna::secondaRigaChiusa_data()
 {
-    QTest::addColumn<bool>("accessibile");
-    QTest::newRow("mouse") << false;
-    QTest::newRow("accessibility") << true;
+    PerMouseEAccessibilita();
 }
 
 void TestColonna::secondaRigaChiusa()
