@@ -2,6 +2,8 @@
 
 #include "calculation/colonna.h"
 #include "calculation/unopiumeno.h"
+#include "graphics/coloragriglia.h"
+#include "graphics/partecolorata.h"
 
 Schermata* CreaEsercizio(QStringView nome, Programma& programma, const QString& menuRitorno)
 {
@@ -9,10 +11,14 @@ Schermata* CreaEsercizio(QStringView nome, Programma& programma, const QString& 
         return new FormUnoPiuMeno(programma, *riga, menuRitorno);
     if (const RigaColonna* riga = TrovaColonna(nome))
         return new FormColonna(programma, *riga, menuRitorno);
+    if (const RigaColora* riga = TrovaColora(nome))
+        return new FormColora(programma, *riga, menuRitorno);
+    if (const RigaParte* riga = TrovaParte(nome))
+        return new FormParte(programma, *riga, menuRitorno);
     return nullptr;
 }
 
 bool EsercizioDisponibile(QStringView nome)
 {
-    return TrovaUnoPiuMeno(nome) != nullptr || TrovaColonna(nome) != nullptr;
+    return TrovaUnoPiuMeno(nome) || TrovaColonna(nome) || TrovaColora(nome) || TrovaParte(nome);
 }

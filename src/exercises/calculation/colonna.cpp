@@ -2,6 +2,7 @@
 
 #include "casuale.h"
 #include "controlli.h"
+#include "famiglia.h"
 #include "programma.h"
 #include "tela.h"
 #include "testonumero.h"
@@ -115,11 +116,7 @@ void Colora(QWidget* controllo, QPalette::ColorRole ruolo)
 
 const RigaColonna* TrovaColonna(QStringView nome)
 {
-    for (const RigaColonna& riga : FamigliaColonna) {
-        if (nome == QLatin1String(riga.nome))
-            return &riga;
-    }
-    return nullptr;
+    return TrovaNellaFamiglia(FamigliaColonna, nome);
 }
 
 int DisegnaNumeroColonna(Casuale& casuale)
