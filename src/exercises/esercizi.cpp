@@ -1,17 +1,20 @@
 #include "esercizi.h"
 
+#include "calculation/colonna.h"
 #include "calculation/unopiumeno.h"
+#include "graphics/abaco.h"
 #include "graphics/coloragriglia.h"
 #include "graphics/lineegraduate.h"
 #include "graphics/numerazioni.h"
 #include "graphics/partecolorata.h"
-#include "graphics/abaco.h"
 #include "reading/caselleabaco.h"
 
 Schermata* CreaEsercizio(QStringView nome, Programma& programma, const QString& menuRitorno)
 {
     if (const RigaUnoPiuMeno* riga = TrovaUnoPiuMeno(nome))
         return new FormUnoPiuMeno(programma, *riga, menuRitorno);
+    if (const RigaColonna* riga = TrovaColonna(nome))
+        return new FormColonna(programma, *riga, menuRitorno);
     if (const RigaColora* riga = TrovaColora(nome))
         return new FormColora(programma, *riga, menuRitorno);
     if (const RigaParte* riga = TrovaParte(nome))
@@ -32,5 +35,6 @@ Schermata* CreaEsercizio(QStringView nome, Programma& programma, const QString& 
 bool EsercizioDisponibile(QStringView nome)
 {
     return TrovaUnoPiuMeno(nome) || TrovaColora(nome) || TrovaParte(nome) || TrovaCaselleAbaco(nome)
-        || nome == u"For9999a" || nome == u"For9999b" || TrovaNumerazione(nome) || TrovaLineaGraduata(nome);
+        || nome == u"For9999a" || nome == u"For9999b" || TrovaNumerazione(nome) || TrovaLineaGraduata(nome)
+        || TrovaColonna(nome);
 }

@@ -15,6 +15,7 @@
 namespace {
 const char* const ProprietaEtichetta = "virgolandiaEtichetta";
 const char* const ProprietaTrascinabile = "virgolandiaTrascinabile";
+const char* const ProprietaTrascinatore = "virgolandiaTrascinatore";
 
 // One hand for the whole program, as there is one mouse.
 std::optional<Trascinato>& Mano()
@@ -44,7 +45,8 @@ public:
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
-        if (oggetto != controllo_ || evento->type() != QEvent::MouseButtonPress || !controllo_->isEnabled())
+        if (oggetto != controllo_ || evento->type() != QEvent::MouseButtonPress || !controllo_->isEnabled()
+            || !Trascinabile(controllo_))
             return false;
         if (static_cast<QMouseEvent*>(evento)->button() != Qt::LeftButton)
             return false;
@@ -175,7 +177,16 @@ void RendiTrascinabile(QWidget* controllo, const QString& etichetta)
     InstallaFabbrica();
     ImpostaEtichetta(controllo, etichetta);
     controllo->setProperty(ProprietaTrascinabile, true);
-    controllo->installEventFilter(new Trascinatore(controllo));
+    // One filter a control, however often it is made draggable again.
+    if (!controllo->property(ProprietaTrascinatore).toBool()) {
+        controllo->setProperty(ProprietaTrascinatore, true);
+        controllo->installEventFilter(new Trascinatore(controllo));
+    }
+}
+
+void FermaTrascinamento(QWidget* controllo)
+{
+    controllo->setProperty(ProprietaTrascinabile, false);
 }
 
 bool Trascinabile(const QWidget* controllo)
@@ -193,9 +204,13 @@ bool Prendi(QWidget* controllo)
 
 std::optional<Trascinato> PezzoInMano()
 {
-    // A piece whose control is gone (its screen closed) is dropped from the hand.
-    if (Mano() && !Mano()->sorgente)
-        Mano().reset();
+    // A piece whose control is gone (its screen closed), or can no longer be
+    // dragged, is dropped from the hand, as a mouse could not carry it either.
+    if (Mano()) {
+        auto* sorgente = qobject_cast<QWidget*>(Mano()->sorgente.data());
+        if (!sorgente || !Trascinabile(sorgente))
+            Mano().reset();
+    }
     return Mano();
 }
 

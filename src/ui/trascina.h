@@ -38,6 +38,8 @@ std::optional<Trascinato> LeggiDatiTrascinamento(const QMimeData* dati, QObject*
 // moment of the drag, the tag is the control's own. The control must be one of
 // the program's own classes (an Etichetta, or a Bottone from CreaBottone).
 void RendiTrascinabile(QWidget* controllo, const QString& etichetta);
+// Stops a control being dragged or taken, until RendiTrascinabile again.
+void FermaTrascinamento(QWidget* controllo);
 bool Trascinabile(const QWidget* controllo);
 // Takes a draggable, enabled control into the hand; false when it cannot be taken.
 bool Prendi(QWidget* controllo);
