@@ -90,6 +90,8 @@ inline const QString No = QStringLiteral(":/immagini/no.svg");
 inline const QString Avanti = QStringLiteral(":/immagini/avanti.svg");
 inline const QString Icona = QStringLiteral(":/immagini/icona.svg");
 inline const QString Esci = QStringLiteral(":/immagini/esci.svg");
+inline const QString Ricomincia = QStringLiteral(":/immagini/ricomincia.svg");
+inline const QString Conferma = QStringLiteral(":/immagini/conferma.svg");
 } // namespace Figure
 
 // Shared renderer of a picture, parsed once per run.
