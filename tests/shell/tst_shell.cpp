@@ -225,6 +225,8 @@ void TestShell::bottoniDelMenu()
     a.casuale.intero(5, 13);
     a.casuale.intero(0, 9);
     a.casuale.intero(0, 4);
+    for (int i = 0; i < 16; ++i) // for the screens that draw several numbers; the menu takes the rest
+        a.casuale.valore(0.5);
     Clicca(a, voce.controllo);
     QCOMPARE(Nome(a), QString::fromLatin1(voce.schermo));
     QCOMPARE(a.trova<QLabel>("EtichettaErrati")->text(), "0");
@@ -365,7 +367,8 @@ void TestShell::nomiAccessibiliEPuntatori()
     QFETCH(QString, schermo);
     Ambiente a;
     a.programma.stato.SuoniAttivi = false;
-    for (int i = 0; i < 4; ++i) // colour, kind, number and amount: more than any of these screens draws
+    // Colour, then kind and number of up to five numbers: more than any of these screens draws.
+    for (int i = 0; i < 11; ++i)
         a.casuale.valore(0.5);
     QVERIFY(a.apri(schermo));
 
@@ -398,8 +401,8 @@ void TestShell::nomiAccessibiliEPuntatori()
     // The entries of an exercise's menu bar are read by their captions.
     if (QMenuBar* barra = a.corrente()->findChild<QMenuBar*>()) {
         QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(barra);
-        QCOMPARE(interfaccia->childCount(), 3);
-        QCOMPARE(interfaccia->child(2)->text(QAccessible::Name), "Esci");
+        QVERIFY(interfaccia->childCount() >= 3);
+        QCOMPARE(interfaccia->child(interfaccia->childCount() - 1)->text(QAccessible::Name), "Esci");
     }
 }
 

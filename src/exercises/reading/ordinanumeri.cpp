@@ -98,6 +98,7 @@ Formord::Formord(Programma& programma, const QString& menuRitorno)
         QPushButton* bottone = CreaBottone(t, QStringLiteral("ComandoNumero(%1)").arg(i), QString());
         t->piazza(bottone, Riga(PostoComandoNumero, i), Arial24);
         bottone->hide();
+        NomeSeVuoto(bottone, QString(), QStringLiteral("Numero non in uso"));
         connect(bottone, &QPushButton::clicked, this, [this, i] { comandoNumeroClick(i); });
         ComandoNumero[std::size_t(i)] = bottone;
 
