@@ -48,11 +48,7 @@ QString Scritto(NumeroFisso valore)
 
 const RigaPerDieci* TrovaPerDieci(QStringView nome)
 {
-    for (const RigaPerDieci& riga : FamigliaPerDieci) {
-        if (nome == QLatin1String(riga.nome))
-            return &riga;
-    }
-    return nullptr;
+    return TrovaRiga(FamigliaPerDieci, nome);
 }
 
 NumeroFisso DisegnaNumeroPerDieci(Casuale& casuale)
@@ -90,12 +86,8 @@ FormPerDieci::FormPerDieci(Programma& programma, const RigaPerDieci& riga, const
             t, QStringLiteral("EtNumero(%1)").arg(i), QLatin1String(NomiTabella[std::size_t(i)]));
         casella->setAlignment(Qt::AlignCenter);
         casella->setFrameStyle(QFrame::Box | QFrame::Plain);
-        casella->setAutoFillBackground(true);
-        QPalette colori = casella->palette();
         // The units stand out in red among the white places.
-        colori.setColor(QPalette::Window, i == 3 ? QColor(0xFF, 0, 0) : QColor(0xFF, 0xFF, 0xFF));
-        colori.setColor(QPalette::WindowText, Qt::black);
-        casella->setPalette(colori);
+        ColoraEtichetta(casella, i == 3 ? QColor(0xFF, 0, 0) : QColor(0xFF, 0xFF, 0xFF), Qt::black);
         const bool estremo = i == 0 || i == 6;
         t->piazza(casella,
             { { riga.sinistraTabella + PassoTabella * i, estremo ? AltoTabellaEstremi : AltoTabella },
@@ -106,11 +98,7 @@ FormPerDieci::FormPerDieci(Programma& programma, const RigaPerDieci& riga, const
 
     Label3 = CreaEtichetta(t, QStringLiteral("Label3"), QStringLiteral("Label3"));
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label3->setAutoFillBackground(true);
-    QPalette colori = Label3->palette();
-    colori.setColor(QPalette::Window, colori.color(QPalette::Base));
-    colori.setColor(QPalette::WindowText, colori.color(QPalette::Text));
-    Label3->setPalette(colori);
+    ColoraEtichettaFinestra(Label3);
     t->piazza(Label3, { riga.sinistraLabel3, AltoRiga, 0, AltezzaLabel3 }, Caratteri::Arial36);
 
     creaRisposta({ riga.sinistraLabel3, AltoRiga, riga.larghezzaText1, AltezzaText1 });
@@ -131,11 +119,8 @@ void FormPerDieci::NuovoEsercizio()
     programma_.stato.NumeroCorrente = compito.numero;
     atteso_ = compito.atteso;
 
-    Label3->setText(compito.riga);
-    const int larghezza = Tela::larghezzaTesto(compito.riga, Caratteri::Arial36);
-    tela()->ridimensiona(Label3, { larghezza, AltezzaLabel3 });
-    // The answer box follows the task line.
-    tela()->sposta(Text1, { riga_.sinistraLabel3 + larghezza, AltoRiga });
+    ScriviRigaERisposta(
+        tela(), Label3, Text1, compito.riga, { riga_.sinistraLabel3, AltoRiga }, AltezzaLabel3, AltoRiga);
     preparaRisposta();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comune.h"
 #include "numerofisso.h"
 #include "schermoesercizio.h"
 
@@ -35,12 +36,7 @@ inline constexpr std::array<RigaPerDieci, 2> FamigliaPerDieci { {
 
 const RigaPerDieci* TrovaPerDieci(QStringView nome);
 
-// One task: the number drawn, the line shown and the answer expected.
-struct CompitoPerDieci {
-    NumeroFisso numero;
-    QString riga;
-    NumeroFisso atteso;
-};
+using CompitoPerDieci = CompitoDigitato;
 
 // A positive number with at most two decimals, by one of nine kinds.
 NumeroFisso DisegnaNumeroPerDieci(Casuale& casuale);

@@ -1,5 +1,6 @@
 #include "maggioreminore.h"
 
+#include "comune.h"
 #include "controlli.h"
 #include "programma.h"
 #include "tela.h"
@@ -10,7 +11,8 @@
 #include <QPushButton>
 
 namespace {
-// The kinds of the two numbers; they differ only in the third kind.
+// The kinds of the two numbers; they differ only in the third kind, whose right
+// number reaches 0,999 where the left stops at 0,099.
 constexpr std::array<TipoNumero, 10> TipiSinistro { {
     { 9999, 1 },
     { 999, 1 },
@@ -23,18 +25,11 @@ constexpr std::array<TipoNumero, 10> TipiSinistro { {
     { 9, 10 },
     { 9, 1 },
 } };
-constexpr std::array<TipoNumero, 10> TipiDestro { {
-    { 9999, 1 },
-    { 999, 1 },
-    { 999, 1 },
-    { 999, 10 },
-    { 99, 100 },
-    { 99, 1000 },
-    { 9, 1000 },
-    { 9, 100 },
-    { 9, 10 },
-    { 9, 1 },
-} };
+constexpr std::array<TipoNumero, 10> TipiDestro = [] {
+    std::array<TipoNumero, 10> tipi = TipiSinistro;
+    tipi[2] = { 999, 1 };
+    return tipi;
+}();
 
 constexpr Carattere Arial72 { "Arial", 72 };
 constexpr std::array<const char*, 3> Segni { ">", "<", "=" };
@@ -85,11 +80,7 @@ Formmag::Formmag(Programma& programma, const QString& menuRitorno)
         QLabel* numero = CreaEtichetta(t, QStringLiteral("EtNumero(%1)").arg(i), QString());
         numero->setAlignment(Qt::AlignCenter);
         numero->setFrameStyle(QFrame::Box | QFrame::Plain);
-        numero->setAutoFillBackground(true);
-        QPalette colori = numero->palette();
-        colori.setColor(QPalette::Window, Qt::white);
-        colori.setColor(QPalette::WindowText, Qt::black);
-        numero->setPalette(colori);
+        ColoraEtichetta(numero, Qt::white, Qt::black);
         t->piazza(numero, PostiNumero[i], Caratteri::Arial48);
         EtNumero[i] = numero;
     }

@@ -1,5 +1,6 @@
 #include "ordinanumeri.h"
 
+#include "comune.h"
 #include "controlli.h"
 #include "programma.h"
 #include "tela.h"
@@ -104,11 +105,7 @@ Formord::Formord(Programma& programma, const QString& menuRitorno)
 
         QLabel* posto = CreaEtichetta(t, QStringLiteral("EtNumero(%1)").arg(i), QString());
         posto->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        posto->setAutoFillBackground(true);
-        QPalette colori = posto->palette();
-        colori.setColor(QPalette::Window, colori.color(QPalette::Base));
-        colori.setColor(QPalette::WindowText, colori.color(QPalette::Text));
-        posto->setPalette(colori);
+        ColoraEtichettaFinestra(posto);
         t->piazza(posto, Riga(PostoEtNumero, i), Arial24);
         posto->hide();
         EtNumero[std::size_t(i)] = posto;
