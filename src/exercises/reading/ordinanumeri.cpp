@@ -38,7 +38,6 @@ constexpr QRect PostoRicomincia { 8880, 3840, 1905, 1110 };
 constexpr QRect PostoConferma { 8880, 5040, 1905, 990 };
 // The title has no bar of its own in a borderless window: it stands under the columns.
 constexpr QRect PostoTitolo { 360, 7800, 11280, 600 };
-constexpr QRect PostoEtNumeri { 0, 0, 12000, 9000 };
 constexpr std::array<int, 6> AltiOpzioni { 1680, 2415, 3045, 3675, 4305, 4935 };
 constexpr QSize DimensioneOpzione { 855, 465 };
 constexpr int SinistraOpzioni = 1470;
@@ -158,21 +157,16 @@ void Formord::creaMenu()
 
 void Formord::creaScelta()
 {
-    Tela* t = tela();
-    EtNumeri = new QGroupBox(QStringLiteral("Scegli quanti numeri vuoi ordinare"), t);
+    // The frame covers the whole canvas, margins included, and lies over it.
+    EtNumeri = new QGroupBox(QStringLiteral("Scegli quanti numeri vuoi ordinare"), this);
     EtNumeri->setObjectName(QStringLiteral("EtNumeri"));
     EtNumeri->setAutoFillBackground(true);
-    t->piazza(EtNumeri, PostoEtNumeri, Arial24);
     EtNumeri->hide();
-    // The options lie on the canvas above the frame, which starts at its corner,
-    // so their places are the same as inside it.
     for (int i = 0; i < int(Option3D1.size()); ++i) {
-        auto* opzione = new QRadioButton(QString::number(MinimoNumeri + i), t);
+        auto* opzione = new QRadioButton(QString::number(MinimoNumeri + i), EtNumeri);
         opzione->setObjectName(QStringLiteral("Option3D1(%1)").arg(i));
         opzione->setAccessibleDescription(EtNumeri->title());
         opzione->setCursor(PuntatoreMano());
-        t->piazza(opzione, { { SinistraOpzioni, AltiOpzioni[std::size_t(i)] }, DimensioneOpzione }, Arial24);
-        opzione->hide();
         // Every road to an option (a click, the arrow keys, an assistive toggle)
         // ends in its turning on; none is on while the choice is open.
         connect(opzione, &QRadioButton::toggled, this, [this, i](bool acceso) {
@@ -180,6 +174,25 @@ void Formord::creaScelta()
                 scegliQuanti(i);
         });
         Option3D1[std::size_t(i)] = opzione;
+    }
+}
+
+void Formord::resizeEvent(QResizeEvent* evento)
+{
+    SchermoEsercizio::resizeEvent(evento);
+    disponiScelta();
+}
+
+void Formord::disponiScelta()
+{
+    // The frame has the canvas's geometry, so the canvas's pixels are its own.
+    EtNumeri->setGeometry(tela()->geometry());
+    const QFont carattere = Arial24.aScala(tela()->scala());
+    EtNumeri->setFont(carattere);
+    for (std::size_t i = 0; i < Option3D1.size(); ++i) {
+        Option3D1[i]->setFont(carattere);
+        Option3D1[i]->setGeometry(
+            tela()->inPixel({ { SinistraOpzioni, AltiOpzioni[i] }, DimensioneOpzione }));
     }
 }
 
@@ -292,12 +305,9 @@ void Formord::MenuQuantiNumeriClick()
         opzione->setChecked(false);
         opzione->setAutoExclusive(true);
     }
+    disponiScelta();
     EtNumeri->show();
     EtNumeri->raise();
-    for (QRadioButton* opzione : Option3D1) {
-        opzione->show();
-        opzione->raise();
-    }
     Option3D1[std::size_t(quanti_ - MinimoNumeri)]->setFocus();
 }
 
@@ -305,8 +315,6 @@ void Formord::scegliQuanti(int indice)
 {
     quanti_ = MinimoNumeri + indice;
     EtNumeri->hide();
-    for (QRadioButton* opzione : Option3D1)
-        opzione->hide();
     NuovoEsercizio();
 }
 

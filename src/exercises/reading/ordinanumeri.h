@@ -45,10 +45,12 @@ public:
 
 protected:
     void NuovoEsercizio() override;
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     void creaMenu();
     void creaScelta();
+    void disponiScelta();
     void comandoNumeroClick(int indice);
     void BottoneConfermaClick();
     void BottoneRicominciaClick();

@@ -341,7 +341,9 @@ void TestOrdinaNumeri::quantiNumeri()
     auto* scelta = a.trova<QGroupBox>("EtNumeri");
     QVERIFY(scelta->isVisible());
     QCOMPARE(scelta->title(), "Scegli quanti numeri vuoi ordinare");
-    QCOMPARE(scelta->geometry(), a.corrente()->tela()->inPixel({ 0, 0, 12000, 9000 }));
+    // It covers the whole screen below the menu bar, and each option stands at its place.
+    QCOMPARE(scelta->geometry(), a.corrente()->tela()->geometry());
+    QCOMPARE(a.trova<QWidget>("Option3D1(5)")->geometry(), PixelDi({ 1470, 4935, 855, 465 }));
     // Nothing under the choice can be used meanwhile, by any road.
     QVERIFY(!a.trova<QToolButton>("BottoneAvanti")->isEnabled());
     QVERIFY(!PremiAccessibile(a.trova<QWidget>("BottoneRicomincia")));
@@ -434,6 +436,14 @@ void TestOrdinaNumeri::postiETitolo()
     QCOMPARE(a.corrente()->findChild<QAction*>("MenuQuantiNumeri")->text(),
         "Scegli quanti numeri da ordinare        ");
     QCOMPARE(a.corrente()->findChild<QAction*>("MenuOrdinamento")->text(), "Tipo di ordinamento        ");
+
+    // The choice of the count covers the whole screen, its options at their places.
+    ScegliVoce(a.corrente(), "MenuQuantiNumeri");
+    QCOMPARE(a.trova<QWidget>("EtNumeri")->geometry(), tela->geometry());
+    auto* otto = a.trova<QRadioButton>("Option3D1(5)");
+    QCOMPARE(otto->geometry(), tela->inPixel({ 1470, 4935, 855, 465 }));
+    QVERIFY(otto->isVisible());
+    QVERIFY(otto->fontMetrics().horizontalAdvance("8") < otto->width());
 }
 
 QTEST_MAIN(TestOrdinaNumeri)
