@@ -42,6 +42,7 @@ private slots:
     void tabellaEPosti_data();
     void tabellaEPosti();
     void contiAzzeratiEdEsci();
+    void rispostaSulRilascio();
 };
 
 void TestPerDieci::numeroPerTipo_data()
@@ -359,6 +360,27 @@ void TestPerDieci::contiAzzeratiEdEsci()
     QCOMPARE(a.corrente()->objectName(), "FormMenuNumeri");
     QCOMPARE(a.programma.stato.ContaErrati.valore(), 0);
     QCOMPARE(a.messaggi.boxes.last().testo, QString::fromUtf8("Vuoi tornare al menù?"));
+}
+
+void TestPerDieci::rispostaSulRilascio()
+{
+    Ambiente a;
+    a.programma.stato.SuoniAttivi = false;
+    a.casuale.intero(0, 18);
+    ScriviCompito(a.casuale, 0, 1, 9, 0); // 1 x 10
+    QVERIFY(a.apri("Formx10"));
+    auto* text1 = a.trova<QLineEdit>("Text1");
+    QTest::keyClicks(text1, "100");
+    // A release whose press this box never had (the Enter that closed a box) is no answer.
+    QTest::keyRelease(text1, Qt::Key_Return);
+    QCOMPARE(a.programma.stato.ContaErrati.valore(), 0);
+    // The answer is given as Enter comes up, once.
+    QTest::keyPress(text1, Qt::Key_Return);
+    QCOMPARE(a.programma.stato.ContaErrati.valore(), 0);
+    QTest::keyRelease(text1, Qt::Key_Return);
+    QCOMPARE(a.programma.stato.ContaErrati.valore(), 1);
+    QTest::keyRelease(text1, Qt::Key_Return);
+    QCOMPARE(a.programma.stato.ContaErrati.valore(), 1);
 }
 
 QTEST_MAIN(TestPerDieci)
