@@ -311,6 +311,14 @@ void TestOrdinaNumeri::direzioneCambiata()
     QTest::mouseClick(a.trova<QToolButton>("BottoneAvanti"), Qt::LeftButton);
     QCOMPARE(titolo->text(), "Ordina i numeri dal maggiore al minore");
     QVERIFY(a.casuale.vuota());
+
+    // Back on the menu the window bears the program's name again.
+    a.messaggi.risposte.enqueue(true);
+    a.casuale.intero(0, 18);
+    ScegliVoce(a.corrente(), "mnuEsci");
+    EliminaRinviati();
+    QCOMPARE(a.corrente()->objectName(), "FormMenuNumeri");
+    QCOMPARE(a.navigatore.finestra()->windowTitle(), "Virgolandia");
 }
 
 void TestOrdinaNumeri::quantiNumeri_data()
