@@ -2,6 +2,7 @@
 #include "controlli.h"
 #include "reading/ordinanumeri.h"
 #include "tela.h"
+#include "testonumero.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -10,6 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+
+#include <algorithm>
+#include <random>
 
 namespace {
 // A number in thousandths, as the kind (0 to 9) and the value within it that draw it.
@@ -92,6 +96,7 @@ private slots:
     void quantiNumeri_data();
     void quantiNumeri();
     void senzaMouse();
+    void clicQualsiasi();
     void postiETitolo_data();
     void postiETitolo();
 };
@@ -407,6 +412,76 @@ void TestOrdinaNumeri::senzaMouse()
     QVERIFY(PremiAccessibile(a.trova<QWidget>("BottoneConferma")));
     QTRY_COMPARE(a.programma.stato.ContaEsatti.valore(), 1);
     QCOMPARE(QAccessible::queryAccessibleInterface(Posto(a, 3))->text(QAccessible::Name), "7");
+}
+
+void TestOrdinaNumeri::clicQualsiasi()
+{
+    // Thousands of clicks of any kind, in any order: a count changes only on
+    // "Conferma" with every number placed, by one, and then as the order says.
+    std::mt19937 generatore(1999);
+    std::uniform_real_distribution<double> uniforme(0.0, 0.999);
+    Ambiente a;
+    a.programma.stato.SuoniAttivi = false;
+    for (int i = 0; i < 60000; ++i)
+        a.casuale.valore(uniforme(generatore));
+    QVERIFY(a.apri("Formord"));
+    auto* schermo = qobject_cast<Formord*>(a.corrente());
+    QVERIFY(schermo);
+    const QStringList bottoni { "BottoneConferma", "BottoneRicomincia", "BottoneAvanti" };
+    int esatti = 0;
+    int errati = 0;
+    for (int prova = 0; prova < 3000; ++prova) {
+        const int scelta = int(generatore() % 16);
+        const qsizetype boxPrima = a.messaggi.boxes.size();
+        if (scelta < 8) {
+            QTest::mouseClick(Numero(a, scelta), Qt::LeftButton);
+        } else if (scelta < 12) {
+            const QString nome = bottoni[std::min(scelta - 8, 2)];
+            auto* bottone = a.trova<QToolButton>(nome);
+            const bool conferma = nome == "BottoneConferma" && bottone->isEnabled() && bottone->isVisible();
+            QStringList colonna;
+            for (int i = 0; i < schermo->quanti(); ++i)
+                colonna << (Posto(a, i)->isVisible() ? Posto(a, i)->text() : QString());
+            QTest::mouseClick(bottone, Qt::LeftButton);
+            if (conferma && !colonna.contains(QString())) {
+                QList<NumeroFisso> posti;
+                for (const QString& testo : colonna)
+                    posti << *LeggiNumero(testo);
+                (MessaggioOrdine(posti, schermo->crescente()) ? errati : esatti)++;
+            }
+        } else if (scelta == 12) {
+            ScegliVoce(a.corrente(), generatore() % 2 ? "MenuSu" : "MenuGiu");
+        } else if (scelta == 13) {
+            ScegliVoce(a.corrente(), "MenuQuantiNumeri");
+            QTest::mouseClick(
+                a.trova<QWidget>(QString("Option3D1(%1)").arg(generatore() % 6)), Qt::LeftButton);
+        } else if (scelta == 14) {
+            // The numbers left, clicked in the order asked.
+            QList<std::pair<NumeroFisso, int>> rimasti;
+            for (int i = 0; i < schermo->quanti(); ++i) {
+                if (Numero(a, i)->isEnabled())
+                    rimasti.append({ *LeggiNumero(Numero(a, i)->text()), i });
+            }
+            std::sort(rimasti.begin(), rimasti.end());
+            if (!schermo->crescente())
+                std::reverse(rimasti.begin(), rimasti.end());
+            for (const auto& [valore, i] : rimasti)
+                QTest::mouseClick(Numero(a, i), Qt::LeftButton);
+        } else {
+            // A click under the open choice, which must do nothing.
+            ScegliVoce(a.corrente(), "MenuQuantiNumeri");
+            QTest::mouseClick(Numero(a, int(generatore() % 8)), Qt::LeftButton);
+            QTest::mouseClick(a.trova<QWidget>("BottoneConferma"), Qt::LeftButton);
+            QCOMPARE(a.messaggi.boxes.size(), boxPrima);
+            QTest::mouseClick(a.trova<QWidget>("Option3D1(2)"), Qt::LeftButton);
+        }
+        QVERIFY(a.messaggi.boxes.size() - boxPrima <= 1);
+        QCOMPARE(a.programma.stato.ContaEsatti.valore(), esatti);
+        QCOMPARE(a.programma.stato.ContaErrati.valore(), errati);
+        QCOMPARE(a.corrente(), schermo);
+    }
+    QVERIFY(esatti > 10);
+    QVERIFY(errati > 10);
 }
 
 void TestOrdinaNumeri::postiETitolo_data()
