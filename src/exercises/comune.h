@@ -5,24 +5,10 @@
 
 #include <QColor>
 #include <QString>
-#include <QStringView>
-
-#include <array>
 
 class QLabel;
 class QLineEdit;
 class Tela;
-
-// The row of a family of twin screens with this name, or nullptr.
-template <typename Riga, std::size_t N>
-const Riga* TrovaRiga(const std::array<Riga, N>& famiglia, QStringView nome)
-{
-    for (const Riga& riga : famiglia) {
-        if (nome == QLatin1String(riga.nome))
-            return &riga;
-    }
-    return nullptr;
-}
 
 // A task answered by typing: the number drawn, the line shown and the answer expected.
 struct CompitoDigitato {

@@ -2,6 +2,8 @@
 
 #include "calculation/perdieci.h"
 #include "calculation/unopiumeno.h"
+#include "graphics/coloragriglia.h"
+#include "graphics/partecolorata.h"
 #include "reading/maggioreminore.h"
 #include "reading/ordinanumeri.h"
 
@@ -15,11 +17,15 @@ Schermata* CreaEsercizio(QStringView nome, Programma& programma, const QString& 
         return new Formmag(programma, menuRitorno);
     if (nome == u"Formord")
         return new Formord(programma, menuRitorno);
+    if (const RigaColora* riga = TrovaColora(nome))
+        return new FormColora(programma, *riga, menuRitorno);
+    if (const RigaParte* riga = TrovaParte(nome))
+        return new FormParte(programma, *riga, menuRitorno);
     return nullptr;
 }
 
 bool EsercizioDisponibile(QStringView nome)
 {
-    return TrovaUnoPiuMeno(nome) != nullptr || TrovaPerDieci(nome) != nullptr || nome == u"Formmag"
-        || nome == u"Formord";
+    return TrovaUnoPiuMeno(nome) || TrovaPerDieci(nome) || nome == u"Formmag" || nome == u"Formord"
+        || TrovaColora(nome) || TrovaParte(nome);
 }

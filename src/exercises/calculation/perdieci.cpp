@@ -1,6 +1,7 @@
 #include "perdieci.h"
 
 #include "controlli.h"
+#include "famiglia.h"
 #include "programma.h"
 #include "tela.h"
 #include "testonumero.h"
@@ -48,7 +49,7 @@ QString Scritto(NumeroFisso valore)
 
 const RigaPerDieci* TrovaPerDieci(QStringView nome)
 {
-    return TrovaRiga(FamigliaPerDieci, nome);
+    return TrovaNellaFamiglia(FamigliaPerDieci, nome);
 }
 
 NumeroFisso DisegnaNumeroPerDieci(Casuale& casuale)

@@ -2,6 +2,7 @@
 
 #include "casuale.h"
 #include "controlli.h"
+#include "famiglia.h"
 #include "programma.h"
 #include "tela.h"
 #include "testonumero.h"
@@ -47,7 +48,7 @@ constexpr QRect PostoText1 { 3960, 3480, 3345, 930 };
 
 const RigaUnoPiuMeno* TrovaUnoPiuMeno(QStringView nome)
 {
-    return TrovaRiga(FamigliaUnoPiuMeno, nome);
+    return TrovaNellaFamiglia(FamigliaUnoPiuMeno, nome);
 }
 
 NumeroFisso DisegnaNumero(Casuale& casuale)
