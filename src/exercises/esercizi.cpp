@@ -1,6 +1,7 @@
 #include "esercizi.h"
 
 #include "calculation/colonna.h"
+#include "calculation/perdieci.h"
 #include "calculation/unopiumeno.h"
 #include "graphics/abaco.h"
 #include "graphics/coloragriglia.h"
@@ -8,6 +9,8 @@
 #include "graphics/numerazioni.h"
 #include "graphics/partecolorata.h"
 #include "reading/caselleabaco.h"
+#include "reading/maggioreminore.h"
+#include "reading/ordinanumeri.h"
 
 Schermata* CreaEsercizio(QStringView nome, Programma& programma, const QString& menuRitorno)
 {
@@ -15,6 +18,12 @@ Schermata* CreaEsercizio(QStringView nome, Programma& programma, const QString& 
         return new FormUnoPiuMeno(programma, *riga, menuRitorno);
     if (const RigaColonna* riga = TrovaColonna(nome))
         return new FormColonna(programma, *riga, menuRitorno);
+    if (const RigaPerDieci* riga = TrovaPerDieci(nome))
+        return new FormPerDieci(programma, *riga, menuRitorno);
+    if (nome == u"Formmag")
+        return new Formmag(programma, menuRitorno);
+    if (nome == u"Formord")
+        return new Formord(programma, menuRitorno);
     if (const RigaColora* riga = TrovaColora(nome))
         return new FormColora(programma, *riga, menuRitorno);
     if (const RigaParte* riga = TrovaParte(nome))
@@ -36,5 +45,5 @@ bool EsercizioDisponibile(QStringView nome)
 {
     return TrovaUnoPiuMeno(nome) || TrovaColora(nome) || TrovaParte(nome) || TrovaCaselleAbaco(nome)
         || nome == u"For9999a" || nome == u"For9999b" || TrovaNumerazione(nome) || TrovaLineaGraduata(nome)
-        || TrovaColonna(nome);
+        || TrovaColonna(nome) || TrovaPerDieci(nome) || nome == u"Formmag" || nome == u"Formord";
 }

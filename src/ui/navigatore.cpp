@@ -37,8 +37,8 @@ public:
         corrente_ = nuova;
         nuova->setParent(this);
         nuova->setGeometry(rect());
-        if (!nuova->windowTitle().isEmpty())
-            setWindowTitle(nuova->windowTitle());
+        // A screen without a title of its own leaves the program's name.
+        setWindowTitle(nuova->windowTitle().isEmpty() ? QStringLiteral("Virgolandia") : nuova->windowTitle());
         nuova->show();
         nuova->raise();
         if (vecchia) {

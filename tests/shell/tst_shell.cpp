@@ -228,7 +228,7 @@ void TestShell::bottoniDelMenu()
     a.casuale.intero(0, 4);
     if (QLatin1String(voce.schermo) == QLatin1String("FormGradi"))
         a.casuale.intero(0, 4); // the mixed graduated line draws its graduation too
-    for (int i = 0; i < 4; ++i) // enough for the screens that draw more
+    for (int i = 0; i < 16; ++i) // for the screens that draw several numbers; the menu takes the rest
         a.casuale.valore(0.5);
     Clicca(a, voce.controllo);
     QCOMPARE(Nome(a), QString::fromLatin1(voce.schermo));
@@ -378,7 +378,7 @@ void TestShell::nomiAccessibiliEPuntatori()
     a.programma.stato.SuoniAttivi = false;
     // More than any screen draws for its first task; on a graduated line the
     // tick is drawn again while it is the red middle one, hence the last three.
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 11; ++i)
         a.casuale.valore(0.5);
     for (int i = 0; i < 3; ++i)
         a.casuale.valore(0.3);
@@ -415,8 +415,8 @@ void TestShell::nomiAccessibiliEPuntatori()
     // The entries of an exercise's menu bar are read by their captions.
     if (QMenuBar* barra = a.corrente()->findChild<QMenuBar*>()) {
         QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(barra);
-        QCOMPARE(interfaccia->childCount(), 3);
-        QCOMPARE(interfaccia->child(2)->text(QAccessible::Name), "Esci");
+        QVERIFY(interfaccia->childCount() >= 3);
+        QCOMPARE(interfaccia->child(interfaccia->childCount() - 1)->text(QAccessible::Name), "Esci");
     }
 }
 

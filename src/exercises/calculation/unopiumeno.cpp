@@ -2,6 +2,7 @@
 
 #include "casuale.h"
 #include "controlli.h"
+#include "famiglia.h"
 #include "programma.h"
 #include "tela.h"
 #include "testonumero.h"
@@ -47,11 +48,7 @@ constexpr QRect PostoText1 { 3960, 3480, 3345, 930 };
 
 const RigaUnoPiuMeno* TrovaUnoPiuMeno(QStringView nome)
 {
-    for (const RigaUnoPiuMeno& riga : FamigliaUnoPiuMeno) {
-        if (nome == QLatin1String(riga.nome))
-            return &riga;
-    }
-    return nullptr;
+    return TrovaNellaFamiglia(FamigliaUnoPiuMeno, nome);
 }
 
 NumeroFisso DisegnaNumero(Casuale& casuale)
@@ -90,11 +87,8 @@ void FormUnoPiuMeno::NuovoEsercizio()
     programma_.stato.NumeroCorrente = compito.numero;
     atteso_ = compito.atteso;
 
-    Label3->setText(compito.riga);
-    const int larghezza = Tela::larghezzaTesto(compito.riga, Caratteri::Arial36);
-    tela()->ridimensiona(Label3, { larghezza, PostoLabel3.height() });
-    // The answer box starts where the task line ends.
-    tela()->sposta(Text1, { PostoLabel3.left() + larghezza, PostoText1.top() });
+    ScriviRigaERisposta(
+        tela(), Label3, Text1, compito.riga, PostoLabel3.topLeft(), PostoLabel3.height(), PostoText1.top());
     preparaRisposta();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comune.h"
 #include "numerofisso.h"
 #include "schermoesercizio.h"
 
@@ -31,12 +32,7 @@ inline constexpr std::array<RigaUnoPiuMeno, 8> FamigliaUnoPiuMeno { {
 
 const RigaUnoPiuMeno* TrovaUnoPiuMeno(QStringView nome);
 
-// One task: the number drawn, the line shown and the answer expected.
-struct CompitoUnoPiuMeno {
-    NumeroFisso numero;
-    QString riga;
-    NumeroFisso atteso;
-};
+using CompitoUnoPiuMeno = CompitoDigitato;
 
 // A positive number of thousandths below 100, by one of thirteen kinds.
 NumeroFisso DisegnaNumero(Casuale& casuale);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "carattere.h"
+#include "numerofisso.h"
+
+#include <QColor>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class Tela;
+
+// A task answered by typing: the number drawn, the line shown and the answer expected.
+struct CompitoDigitato {
+    NumeroFisso numero;
+    QString riga;
+    NumeroFisso atteso;
+};
+
+// Writes the task line in a label that takes the width of its text, and puts the
+// answer box right where the line ends, both at the top given in twips.
+void ScriviRigaERisposta(Tela* tela, QLabel* etichetta, QLineEdit* risposta, const QString& riga,
+    QPoint inizio, int altezzaEtichetta, int altoRisposta, const Carattere& carattere = Caratteri::Arial36);
+
+// A label that paints its own background in these colours.
+void ColoraEtichetta(QLabel* etichetta, QColor sfondo, QColor testo);
+// The same in the system's window and window-text colours.
+void ColoraEtichettaFinestra(QLabel* etichetta);
