@@ -4,6 +4,7 @@
 #include "tela.h"
 #include "testonumero.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -52,6 +53,7 @@ private slots:
     void frazioneCentrata_data();
     void frazioneCentrata();
     void dalMenuEIndietro();
+    void usoDaTecnologiaAssistiva();
 };
 
 void TestFrazione::compito_data()
@@ -370,6 +372,35 @@ void TestFrazione::dalMenuEIndietro()
     ScegliVoce(a.corrente(), "mnuEsci");
     EliminaRinviati();
     QCOMPARE(a.corrente()->objectName(), "FormMenuNumeri");
+    QVERIFY(a.casuale.vuota());
+}
+
+void TestFrazione::usoDaTecnologiaAssistiva()
+{
+    // A screen reader reads the two terms, types the answer and presses "avanti".
+    Ambiente a;
+    a.programma.stato.SuoniAttivi = false;
+    QVERIFY(Apri(a, 7, 1000));
+    auto leggi = [&a](const char* nome) {
+        return QAccessible::queryAccessibleInterface(a.trova<QWidget>(nome))
+            ->text(QAccessible::Name)
+            .trimmed();
+    };
+    QCOMPARE(leggi("Numeratore"), "7");
+    QCOMPARE(leggi("Denominatore"), "1000");
+    QCOMPARE(leggi("Picture1"), "Frazione");
+    auto* text1 = a.trova<QLineEdit>("Text1");
+    QAccessibleInterface* risposta = QAccessible::queryAccessibleInterface(text1);
+    QCOMPARE(risposta->text(QAccessible::Name), "Risposta");
+    risposta->editableTextInterface()->insertText(0, "0,007");
+    QTest::keyClick(text1, Qt::Key_Return);
+    QCOMPARE(a.trova<QLabel>("EtichettaEsatti")->text(), " 1");
+
+    a.casuale.intero(0, 18);
+    ScriviFrazione(a.casuale, 45, 10);
+    QVERIFY(PremiAccessibile(a.trova<QWidget>("BottoneAvanti")));
+    QTRY_COMPARE(leggi("Numeratore"), "45");
+    QVERIFY(text1->isEnabled());
     QVERIFY(a.casuale.vuota());
 }
 
