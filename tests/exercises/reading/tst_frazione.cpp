@@ -154,15 +154,7 @@ void TestFrazione::risposta()
         a.casuale.intero(0, 4);
     QTest::keyRelease(text1, Qt::Key_Return);
 
-    QVERIFY(a.messaggi.boxes.isEmpty());
-    QCOMPARE(a.trova<QLabel>("EtichettaEsatti")->text(), esatta ? " 1" : "0");
-    QCOMPARE(a.trova<QLabel>("EtichettaErrati")->text(), esatta ? "0" : " 1");
-    QCOMPARE(a.trova<Immagine>("ComandoIconaSi")->isVisible(), esatta);
-    QCOMPARE(a.trova<Immagine>("ComandoIconaNo")->isVisible(), !esatta);
-    QCOMPARE(a.suoni.suonati, QStringList { esatta ? "si1" : "no" });
-    QCOMPARE(avanti->isEnabled(), esatta);
-    QCOMPARE(text1->isEnabled(), !esatta);
-    QCOMPARE(text1->text(), risposta);
+    VerificaPrimaRisposta(a, esatta, esatta ? "si1" : "no", risposta);
     // After a right answer "avanti" has the focus; after a wrong one the answer box keeps it.
     QCOMPARE(avanti->hasFocus(), esatta);
     QCOMPARE(text1->hasFocus(), !esatta);

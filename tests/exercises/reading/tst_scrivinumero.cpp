@@ -297,15 +297,7 @@ void TestScriviNumero::risposta()
         a.casuale.intero(2, 4); // which right-answer sound
     DigitaEInvia(text1, risposta);
 
-    QVERIFY(a.messaggi.boxes.isEmpty());
-    QCOMPARE(a.trova<QLabel>("EtichettaEsatti")->text(), esatta ? " 1" : "0");
-    QCOMPARE(a.trova<QLabel>("EtichettaErrati")->text(), esatta ? "0" : " 1");
-    QCOMPARE(a.trova<Immagine>("ComandoIconaSi")->isVisible(), esatta);
-    QCOMPARE(a.trova<Immagine>("ComandoIconaNo")->isVisible(), !esatta);
-    QCOMPARE(a.suoni.suonati, QStringList { esatta ? "si3" : "no" });
-    QCOMPARE(avanti->isEnabled(), esatta);
-    QCOMPARE(text1->isEnabled(), !esatta);
-    QCOMPARE(text1->text(), risposta);
+    VerificaPrimaRisposta(a, esatta, esatta ? "si3" : "no", risposta);
     if (!esatta)
         QVERIFY(text1->hasFocus());
 
