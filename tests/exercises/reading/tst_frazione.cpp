@@ -295,6 +295,19 @@ void TestFrazione::posti()
     QCOMPARE(
         immagine.pixelColor(a.trova<QWidget>("Picture1")->mapTo(schermata, QPoint(5, 5))), QColor(Qt::white));
     QCOMPARE(a.trova<QWidget>("Picture1")->accessibleName(), "Frazione");
+
+    // At 1920 x 1080 everything is 1.8 times larger, centred across the width.
+    a.navigatore.finestra()->resize(1920, 1080);
+    auto scalato = [](QRect t) {
+        auto px = [](int v) { return (1920 - 1440) / 2 + qRound(v * 1.8 / 15); };
+        auto py = [](int v) { return qRound(v * 1.8 / 15); };
+        return QRect(px(t.left()), py(t.top()), px(t.left() + t.width()) - px(t.left()),
+            py(t.top() + t.height()) - py(t.top()));
+    };
+    QCOMPARE(pixel("Picture1"), scalato({ 2400, 360, 4095, 3615 }));
+    QCOMPARE(pixel("Text1"), scalato({ 1680, 5070, 5385, 1620 }));
+    QCOMPARE(pixel("BottoneAvanti"), scalato({ 9480, 6600, 1935, 975 }));
+    QCOMPARE(text1->font().pixelSize(), int(64 * 1.8));
 }
 
 void TestFrazione::frazioneCentrata_data()
