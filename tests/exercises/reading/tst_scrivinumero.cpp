@@ -355,8 +355,10 @@ void TestScriviNumero::erroriPoiEsattaPoiAvanti()
     QVERIFY(a.suoni.suonati.isEmpty());
 
     // "avanti": a new task on a new colour, the box empty, on and focused.
+    // Clicked twice in a row, it draws one task only (a second would run the draws dry).
     a.casuale.intero(17, 18);
     Scrivi(a.casuale, prossimo);
+    QTest::mouseClick(avanti, Qt::LeftButton);
     QTest::mouseClick(avanti, Qt::LeftButton);
     QCOMPARE(a.trova<QLabel>("Label3")->text(), rigaProssima);
     QCOMPARE(a.corrente()->sfondo(), QColor(0xFF, 0x00, 0xFF));
