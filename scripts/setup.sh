@@ -16,6 +16,8 @@ packages=(
   fontconfig fonts-liberation fonts-comic-neue fonts-dejavu-core
   # headless screens for the gallery and for anyone without a display
   xvfb xauth
+  # the install test validates the desktop entry and the AppStream file
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -1,6 +1,8 @@
 #include "esercizi.h"
 
 #include "calculation/unopiumeno.h"
+#include "graphics/coloragriglia.h"
+#include "graphics/partecolorata.h"
 #include "reading/frazione.h"
 #include "reading/scrivinumero.h"
 
@@ -12,6 +14,10 @@ Schermata* CreaEsercizio(QStringView nome, Programma& programma, const QString& 
 {
     if (const RigaUnoPiuMeno* riga = TrovaUnoPiuMeno(nome))
         return new FormUnoPiuMeno(programma, *riga, menuRitorno);
+    if (const RigaColora* riga = TrovaColora(nome))
+        return new FormColora(programma, *riga, menuRitorno);
+    if (const RigaParte* riga = TrovaParte(nome))
+        return new FormParte(programma, *riga, menuRitorno);
     if (const RigaScritta* riga = TrovaScritta(nome))
         return new FormScritto(programma, *riga, menuRitorno);
     if (nome == NomeForm17)
@@ -21,5 +27,6 @@ Schermata* CreaEsercizio(QStringView nome, Programma& programma, const QString& 
 
 bool EsercizioDisponibile(QStringView nome)
 {
-    return TrovaUnoPiuMeno(nome) || TrovaScritta(nome) || nome == NomeForm17;
+    return TrovaUnoPiuMeno(nome) || TrovaColora(nome) || TrovaParte(nome) || TrovaScritta(nome)
+        || nome == NomeForm17;
 }

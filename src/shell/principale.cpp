@@ -55,7 +55,7 @@ bool Main(Programma& programma, IstanzaUnica& istanza)
 }
 
 Contesto::Contesto(const QString& percorsoBlocco)
-    : suoni(SuoniQt::CartellaProgramma() + QStringLiteral("/suoni"))
+    : suoni(SuoniQt::CartellaSuoni(), SuoniQt::CartellaModulo())
     , navigatore([] { QCoreApplication::quit(); })
     , programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore, risoluzione }
     , istanza(percorsoBlocco)

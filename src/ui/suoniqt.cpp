@@ -1,6 +1,10 @@
 #include "suoniqt.h"
 
+#include "percorsi.h"
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 
 namespace {
@@ -18,6 +22,22 @@ SuoniQt::~SuoniQt() = default;
 QString SuoniQt::CartellaProgramma()
 {
     return QCoreApplication::applicationDirPath();
+}
+
+QString SuoniQt::CartellaSuoni(const QString& cartellaProgramma)
+{
+    const QString accanto = cartellaProgramma + QStringLiteral("/suoni");
+    if (QFileInfo(accanto).isDir())
+        return accanto;
+    return QDir::cleanPath(cartellaProgramma + QLatin1Char('/') + QLatin1String(Percorsi::DatiInstallati)
+        + QStringLiteral("/suoni"));
+}
+
+QString SuoniQt::CartellaModulo(const QString& cartellaProgramma)
+{
+    if (QFileInfo::exists(cartellaProgramma + QStringLiteral("/virgolandia-suoni.so")))
+        return cartellaProgramma;
+    return QDir::cleanPath(cartellaProgramma + QLatin1Char('/') + QLatin1String(Percorsi::ModuliInstallati));
 }
 
 bool SuoniQt::suona(std::size_t indice)

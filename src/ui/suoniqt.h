@@ -16,6 +16,10 @@ public:
     bool suona(std::size_t indice) override;
 
     static QString CartellaProgramma();
+    // The "suoni" folder and the module's folder: beside the program (as in the
+    // build tree), else where an installation puts them, seen from the program.
+    static QString CartellaSuoni(const QString& cartellaProgramma = CartellaProgramma());
+    static QString CartellaModulo(const QString& cartellaProgramma = CartellaProgramma());
 
 private:
     QString cartellaSuoni_;

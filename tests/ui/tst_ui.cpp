@@ -10,12 +10,14 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -37,6 +39,7 @@ private slots:
     void virgolaDelTastierino_data();
     void virgolaDelTastierino();
     void suoniVeri();
+    void cartelleInstallate();
     void invioChiudeIlBoxUnaVolta();
     void messaggiVeri_data();
     void messaggiVeri();
@@ -364,6 +367,29 @@ void TestUi::invioSulRilascio()
     QTest::keyClicks(&casella, "1,5");
     QCOMPARE(casella.text(), "1,5");
     QCOMPARE(invii.size(), 1);
+}
+
+void TestUi::cartelleInstallate()
+{
+    QTemporaryDir prefisso;
+    const QString bin = prefisso.filePath("bin");
+    QVERIFY(QDir().mkpath(bin));
+    // Installed: the data and the module are found from the program's folder, whatever the prefix.
+    const QString suoni = SuoniQt::CartellaSuoni(bin);
+    const QString modulo = SuoniQt::CartellaModulo(bin);
+    QVERIFY2(suoni.startsWith(prefisso.path() + "/share/"), qPrintable(suoni));
+    QVERIFY(suoni.endsWith("/virgolandia/suoni"));
+    QVERIFY2(modulo.startsWith(prefisso.path() + "/lib"), qPrintable(modulo));
+    QVERIFY(modulo.endsWith("/virgolandia"));
+    // Beside the program, as in the build tree, they win.
+    QVERIFY(QDir().mkpath(bin + "/suoni"));
+    QFile(bin + "/virgolandia-suoni.so").open(QIODevice::WriteOnly);
+    QCOMPARE(SuoniQt::CartellaSuoni(bin), bin + "/suoni");
+    QCOMPARE(SuoniQt::CartellaModulo(bin), bin);
+    // A missing folder is no error: the program is silent.
+    SuoniQt senzaNulla(SuoniQt::CartellaSuoni(prefisso.filePath("altrove")),
+        SuoniQt::CartellaModulo(prefisso.filePath("altrove")));
+    QVERIFY(!senzaNulla.suona(0));
 }
 
 void TestUi::suoniVeri()

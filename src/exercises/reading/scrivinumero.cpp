@@ -2,6 +2,7 @@
 
 #include "casuale.h"
 #include "controlli.h"
+#include "famiglia.h"
 #include "programma.h"
 #include "tela.h"
 #include "testonumero.h"
@@ -102,11 +103,7 @@ bool ScrittoSenzaZeriInutili(QStringView scritto, NumeroFisso numero)
 
 const RigaScritta* TrovaScritta(QStringView nome)
 {
-    for (const RigaScritta& riga : FamigliaScritta) {
-        if (nome == QLatin1String(riga.nome))
-            return &riga;
-    }
-    return nullptr;
+    return TrovaNellaFamiglia(FamigliaScritta, nome);
 }
 
 FormScritto::FormScritto(Programma& programma, const RigaScritta& riga, const QString& menuRitorno)
