@@ -9,8 +9,14 @@
 #include "graphics/numerazioni.h"
 #include "graphics/partecolorata.h"
 #include "reading/caselleabaco.h"
+#include "reading/frazione.h"
 #include "reading/maggioreminore.h"
 #include "reading/ordinanumeri.h"
+#include "reading/scrivinumero.h"
+
+namespace {
+constexpr QStringView NomeForm17 = u"Form17";
+} // namespace
 
 Schermata* CreaEsercizio(QStringView nome, Programma& programma, const QString& menuRitorno)
 {
@@ -38,6 +44,10 @@ Schermata* CreaEsercizio(QStringView nome, Programma& programma, const QString& 
         return new FormNumerazione(programma, *riga, menuRitorno);
     if (const RigaLineaGraduata* riga = TrovaLineaGraduata(nome))
         return new FormLineaGraduata(programma, *riga, menuRitorno);
+    if (const RigaScritta* riga = TrovaScritta(nome))
+        return new FormScritto(programma, *riga, menuRitorno);
+    if (nome == NomeForm17)
+        return new Form17(programma, menuRitorno);
     return nullptr;
 }
 
@@ -45,5 +55,6 @@ bool EsercizioDisponibile(QStringView nome)
 {
     return TrovaUnoPiuMeno(nome) || TrovaColora(nome) || TrovaParte(nome) || TrovaCaselleAbaco(nome)
         || nome == u"For9999a" || nome == u"For9999b" || TrovaNumerazione(nome) || TrovaLineaGraduata(nome)
-        || TrovaColonna(nome) || TrovaPerDieci(nome) || nome == u"Formmag" || nome == u"Formord";
+        || TrovaColonna(nome) || TrovaPerDieci(nome) || nome == u"Formmag" || nome == u"Formord"
+        || TrovaScritta(nome) || nome == NomeForm17;
 }

@@ -35,6 +35,14 @@ void Clicca(Ambiente& a, const QString& nome)
     EliminaRinviati();
 }
 
+// More draws than the first task of any screen takes, its colour included; a
+// draw of 0,25 never repeats a task (a digit drawn where a zero may come is 2).
+void PrimoCompito(CasualeScriptata& casuale)
+{
+    for (int i = 0; i < 40; ++i)
+        casuale.valore(0.25);
+}
+
 QString Nome(Ambiente& a)
 {
     return a.corrente() ? a.corrente()->objectName() : QString();
@@ -222,14 +230,7 @@ void TestShell::bottoniDelMenu()
     }
     // The exercise opens, counts from zero, and "Esci" goes back to its own menu.
     a.programma.stato.ContaErrati.aggiungiUno();
-    a.casuale.intero(0, 18);
-    a.casuale.intero(5, 13);
-    a.casuale.intero(0, 9);
-    a.casuale.intero(0, 4);
-    if (QLatin1String(voce.schermo) == QLatin1String("FormGradi"))
-        a.casuale.intero(0, 4); // the mixed graduated line draws its graduation too
-    for (int i = 0; i < 16; ++i) // for the screens that draw several numbers; the menu takes the rest
-        a.casuale.valore(0.5);
+    PrimoCompito(a.casuale);
     Clicca(a, voce.controllo);
     QCOMPARE(Nome(a), QString::fromLatin1(voce.schermo));
     QCOMPARE(a.trova<QLabel>("EtichettaErrati")->text(), "0");
@@ -376,12 +377,7 @@ void TestShell::nomiAccessibiliEPuntatori()
     QFETCH(QString, schermo);
     Ambiente a;
     a.programma.stato.SuoniAttivi = false;
-    // More than any screen draws for its first task; on a graduated line the
-    // tick is drawn again while it is the red middle one, hence the last three.
-    for (int i = 0; i < 11; ++i)
-        a.casuale.valore(0.5);
-    for (int i = 0; i < 3; ++i)
-        a.casuale.valore(0.3);
+    PrimoCompito(a.casuale);
     QVERIFY(a.apri(schermo));
 
     int controlli = 0;

@@ -1,13 +1,16 @@
 #include "ambiente.h"
 
+#include "controlli.h"
 #include "principale.h"
 #include "schermata.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QToolButton>
 
 Ambiente::Ambiente()
     : navigatore([this] { terminato = true; })
@@ -75,6 +78,20 @@ bool AzioneAccessibile(QWidget* controllo, const QString& azione)
 bool PremiAccessibile(QWidget* controllo)
 {
     return AzioneAccessibile(controllo, QAccessibleActionInterface::pressAction());
+}
+
+void VerificaPrimaRisposta(const Ambiente& a, bool esatta, const QString& suono, const QString& risposta)
+{
+    QVERIFY(a.messaggi.boxes.isEmpty());
+    QCOMPARE(a.trova<QLabel>("EtichettaEsatti")->text(), esatta ? " 1" : "0");
+    QCOMPARE(a.trova<QLabel>("EtichettaErrati")->text(), esatta ? "0" : " 1");
+    QCOMPARE(a.trova<Immagine>("ComandoIconaSi")->isVisible(), esatta);
+    QCOMPARE(a.trova<Immagine>("ComandoIconaNo")->isVisible(), !esatta);
+    QCOMPARE(a.suoni.suonati, QStringList { suono });
+    QCOMPARE(a.trova<QToolButton>("BottoneAvanti")->isEnabled(), esatta);
+    auto* text1 = a.trova<QLineEdit>("Text1");
+    QCOMPARE(text1->isEnabled(), !esatta);
+    QCOMPARE(text1->text(), risposta);
 }
 
 int FinestreAperte()

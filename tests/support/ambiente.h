@@ -39,6 +39,10 @@ void ScegliVoce(Schermata* schermo, const QString& nome);
 // false when the control does not offer it.
 bool AzioneAccessibile(QWidget* controllo, const QString& azione);
 bool PremiAccessibile(QWidget* controllo);
+// What the pupil sees after the first typed answer on a screen: no box, the two
+// counters, the face, the sound ("si1" to "si4", or "no"), "avanti" on only
+// after a right answer, and the answer box off then, its text kept.
+void VerificaPrimaRisposta(const Ambiente& a, bool esatta, const QString& suono, const QString& risposta);
 // The number of top-level widgets still alive.
 int FinestreAperte();
 

@@ -178,18 +178,9 @@ void TestUnoPiuMeno::rispostaDalMenuAlVerdetto()
         a.casuale.intero(1, 4); // which right-answer sound
     DigitaEInvia(text1, risposta);
 
-    QVERIFY(a.messaggi.boxes.isEmpty());
-    QCOMPARE(a.trova<QLabel>("EtichettaEsatti")->text(), esatta ? " 1" : "0");
-    QCOMPARE(a.trova<QLabel>("EtichettaErrati")->text(), esatta ? "0" : " 1");
-    QCOMPARE(a.trova<Immagine>("ComandoIconaSi")->isVisible(), esatta);
-    QCOMPARE(a.trova<Immagine>("ComandoIconaNo")->isVisible(), !esatta);
-    QCOMPARE(a.suoni.suonati, QStringList { esatta ? "si2" : "no" });
-    QCOMPARE(avanti->isEnabled(), esatta);
-    QCOMPARE(text1->isEnabled(), !esatta);
-    if (!esatta) {
-        QCOMPARE(text1->text(), risposta); // left for the pupil to correct
-        QVERIFY(text1->hasFocus());
-    }
+    VerificaPrimaRisposta(a, esatta, esatta ? "si2" : "no", risposta);
+    if (!esatta)
+        QVERIFY(text1->hasFocus()); // to correct the text left there
     QVERIFY(a.casuale.vuota());
 }
 
