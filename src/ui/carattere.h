@@ -22,6 +22,7 @@ inline constexpr Carattere Arial15 { "Arial", 15.75 };
 inline constexpr Carattere Arial18 { "Arial", 18 };
 inline constexpr Carattere Arial36 { "Arial", 36 };
 inline constexpr Carattere Arial48 { "Arial", 48 };
+inline constexpr Carattere Arial72 { "Arial", 72 };
 inline constexpr Carattere Comic14 { "Comic Sans MS", 14.25 };
 inline constexpr Carattere Comic18 { "Comic Sans MS", 18 };
 inline constexpr Carattere Comic72 { "Comic Sans MS", 72 };

@@ -34,6 +34,14 @@ void Clicca(Ambiente& a, const QString& nome)
     EliminaRinviati();
 }
 
+// More draws than the first task of any screen takes, its colour included; a
+// draw of 0,25 never repeats a task (a digit drawn where a zero may come is 2).
+void PrimoCompito(CasualeScriptata& casuale)
+{
+    for (int i = 0; i < 40; ++i)
+        casuale.valore(0.25);
+}
+
 QString Nome(Ambiente& a)
 {
     return a.corrente() ? a.corrente()->objectName() : QString();
@@ -221,10 +229,7 @@ void TestShell::bottoniDelMenu()
     }
     // The exercise opens, counts from zero, and "Esci" goes back to its own menu.
     a.programma.stato.ContaErrati.aggiungiUno();
-    a.casuale.intero(0, 18);
-    a.casuale.intero(5, 13);
-    a.casuale.intero(0, 9);
-    a.casuale.intero(0, 4);
+    PrimoCompito(a.casuale);
     Clicca(a, voce.controllo);
     QCOMPARE(Nome(a), QString::fromLatin1(voce.schermo));
     QCOMPARE(a.trova<QLabel>("EtichettaErrati")->text(), "0");
@@ -365,8 +370,7 @@ void TestShell::nomiAccessibiliEPuntatori()
     QFETCH(QString, schermo);
     Ambiente a;
     a.programma.stato.SuoniAttivi = false;
-    for (int i = 0; i < 4; ++i) // colour, kind, number and amount: more than any of these screens draws
-        a.casuale.valore(0.5);
+    PrimoCompito(a.casuale);
     QVERIFY(a.apri(schermo));
 
     int controlli = 0;
@@ -374,7 +378,8 @@ void TestShell::nomiAccessibiliEPuntatori()
         const bool bottone = qobject_cast<QAbstractButton*>(controllo);
         const bool significativo = bottone || qobject_cast<QLineEdit*>(controllo)
             || (qobject_cast<QLabel*>(controllo) && !controllo->objectName().isEmpty());
-        if (!significativo)
+        // A hidden control is not read (an empty digit place of a number).
+        if (!significativo || controllo->isHidden())
             continue;
         ++controlli;
         QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(controllo);
