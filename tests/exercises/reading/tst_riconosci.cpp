@@ -302,6 +302,14 @@ void TestRiconosci::dalMenuEIndietro()
     QCOMPARE(a.trova<QLabel>("Ld1")->text(), " 5");
     QVERIFY(a.trova<QLabel>("Lh1")->isHidden());
     QVERIFY(a.trova<QLabel>("Lc1")->isHidden());
+    // The digits of the click screens show the hand; those of Form16 answer nothing.
+    for (const QString& nome : NomiCifre) {
+        auto* cifra = a.trova<QLabel>(nome);
+        QCOMPARE(cifra->cursor().shape() == Qt::BitmapCursor, schermo != "Form16");
+        QCOMPARE(QAccessible::queryAccessibleInterface(cifra)->actionInterface()->actionNames().contains(
+                     QAccessibleActionInterface::pressAction()),
+            schermo != "Form16");
+    }
     QCOMPARE(a.corrente()->findChild<QPushButton*>("Command1") != nullptr,
         schermo == "Form21" || schermo == "Form22");
     QCOMPARE(a.corrente()->findChild<QLineEdit*>("Text1") != nullptr, schermo == "Form16");
@@ -703,6 +711,14 @@ void TestRiconosci::rossoVisibile()
     // A wrong digit greys, and is not red.
     QTest::mouseClick(a.trova<QLabel>("Lda1"), Qt::LeftButton);
     QCOMPARE(PixelRossi(a.trova<QLabel>("Lda1")), 0);
+
+    // The red digit of Form16, the 5 of 12,5.
+    ScriviValore(a.casuale, 4, 125, { 3 });
+    QVERIFY(a.apri("Form16"));
+    a.navigatore.finestra()->resize(finestra);
+    QVERIFY(PixelRossi(a.trova<QLabel>("Ld1")) > 8 * scala2);
+    for (const char* nome : { "Lda1", "Lu1", "Virgola1" })
+        QCOMPARE(PixelRossi(a.trova<QLabel>(nome)), 0);
 }
 
 void TestRiconosci::valore_data()
