@@ -117,6 +117,7 @@ private slots:
     void clicca();
     void nienteDopoLaRisposta_data();
     void nienteDopoLaRisposta();
+    void doppioClic();
     void avantiRimetteTutto();
     void nienteDuranteUnMessaggio();
     void suonoEConteggiAzzerati();
@@ -461,6 +462,27 @@ void TestRiconosci::nienteDopoLaRisposta()
     QVERIFY(lu1->isEnabled());
     QVERIFY(a.trova<QToolButton>("BottoneAvanti")->isEnabled());
     QVERIFY(a.casuale.vuota());
+}
+
+void TestRiconosci::doppioClic()
+{
+    // A double click is one answer, wrong or right.
+    Ambiente a;
+    a.programma.stato.SuoniAttivi = false;
+    ScriviRiconosci(a.casuale, 1, 807);
+    QVERIFY(a.apri("Form11"));
+    QTest::mouseDClick(a.trova<QLabel>("Lh1"), Qt::LeftButton);
+    QCOMPARE(a.programma.stato.ContaErrati.valore(), 1);
+    QTest::mouseDClick(a.trova<QLabel>("Lu1"), Qt::LeftButton);
+    QCOMPARE(a.programma.stato.ContaEsatti.valore(), 1);
+    QCOMPARE(a.programma.stato.ContaErrati.valore(), 1);
+    // The right button answers nothing.
+    ScriviRiconosci(a.casuale, 1, 807);
+    QTest::mouseClick(a.trova<QToolButton>("BottoneAvanti"), Qt::LeftButton);
+    QTest::mouseClick(a.trova<QLabel>("Lh1"), Qt::RightButton);
+    QTest::mouseClick(a.trova<QLabel>("Lu1"), Qt::RightButton);
+    QCOMPARE(a.programma.stato.ContaEsatti.valore(), 1);
+    QCOMPARE(a.programma.stato.ContaErrati.valore(), 1);
 }
 
 void TestRiconosci::avantiRimetteTutto()
