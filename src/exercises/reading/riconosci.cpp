@@ -22,7 +22,6 @@ constexpr std::array<TipoNumero, 9> Tipi { {
 
 constexpr QRect PostoCommand1 { 2880, 4920, 2535, 1095 };
 constexpr quint32 GrigioBottone = 0x00E0E0E0;
-
 } // namespace
 
 const RigaRiconosci* TrovaRiconosci(QStringView nome)
