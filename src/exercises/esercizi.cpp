@@ -1,6 +1,8 @@
 #include "esercizi.h"
 
 #include "calculation/unopiumeno.h"
+#include "graphics/coloragriglia.h"
+#include "graphics/partecolorata.h"
 #include "reading/riconosci.h"
 #include "reading/valorecifre.h"
 
@@ -8,6 +10,10 @@ Schermata* CreaEsercizio(QStringView nome, Programma& programma, const QString& 
 {
     if (const RigaUnoPiuMeno* riga = TrovaUnoPiuMeno(nome))
         return new FormUnoPiuMeno(programma, *riga, menuRitorno);
+    if (const RigaColora* riga = TrovaColora(nome))
+        return new FormColora(programma, *riga, menuRitorno);
+    if (const RigaParte* riga = TrovaParte(nome))
+        return new FormParte(programma, *riga, menuRitorno);
     if (const RigaRiconosci* riga = TrovaRiconosci(nome))
         return new FormRiconosci(programma, *riga, menuRitorno);
     if (nome == QLatin1String("Form16"))
@@ -17,5 +23,6 @@ Schermata* CreaEsercizio(QStringView nome, Programma& programma, const QString& 
 
 bool EsercizioDisponibile(QStringView nome)
 {
-    return TrovaUnoPiuMeno(nome) || TrovaRiconosci(nome) || nome == QLatin1String("Form16");
+    return TrovaUnoPiuMeno(nome) || TrovaColora(nome) || TrovaParte(nome) || TrovaRiconosci(nome)
+        || nome == QLatin1String("Form16");
 }

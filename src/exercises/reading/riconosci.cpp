@@ -1,6 +1,7 @@
 #include "riconosci.h"
 
 #include "controlli.h"
+#include "famiglia.h"
 #include "programma.h"
 #include "tela.h"
 #include "trascina.h"
@@ -26,11 +27,7 @@ constexpr quint32 GrigioBottone = 0x00E0E0E0;
 
 const RigaRiconosci* TrovaRiconosci(QStringView nome)
 {
-    for (const RigaRiconosci& riga : FamigliaRiconosci) {
-        if (nome == QLatin1String(riga.nome))
-            return &riga;
-    }
-    return nullptr;
+    return TrovaNellaFamiglia(FamigliaRiconosci, nome);
 }
 
 qint64 DisegnaNumeroRiconosci(Casuale& casuale)
