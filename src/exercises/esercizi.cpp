@@ -17,6 +17,8 @@
 namespace {
 constexpr QStringView NomeForm17 = u"Form17";
 } // namespace
+#include "reading/riconosci.h"
+#include "reading/valorecifre.h"
 
 Schermata* CreaEsercizio(QStringView nome, Programma& programma, const QString& menuRitorno)
 {
@@ -48,6 +50,10 @@ Schermata* CreaEsercizio(QStringView nome, Programma& programma, const QString& 
         return new FormScritto(programma, *riga, menuRitorno);
     if (nome == NomeForm17)
         return new Form17(programma, menuRitorno);
+    if (const RigaRiconosci* riga = TrovaRiconosci(nome))
+        return new FormRiconosci(programma, *riga, menuRitorno);
+    if (nome == u"Form16")
+        return new Form16(programma, menuRitorno);
     return nullptr;
 }
 
@@ -56,5 +62,5 @@ bool EsercizioDisponibile(QStringView nome)
     return TrovaUnoPiuMeno(nome) || TrovaColora(nome) || TrovaParte(nome) || TrovaCaselleAbaco(nome)
         || nome == u"For9999a" || nome == u"For9999b" || TrovaNumerazione(nome) || TrovaLineaGraduata(nome)
         || TrovaColonna(nome) || TrovaPerDieci(nome) || nome == u"Formmag" || nome == u"Formord"
-        || TrovaScritta(nome) || nome == NomeForm17;
+        || TrovaScritta(nome) || nome == NomeForm17 || TrovaRiconosci(nome) || nome == u"Form16";
 }

@@ -10,6 +10,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QSvgRenderer>
+#include <qdrawutil.h>
 
 #include <memory>
 
@@ -107,6 +108,18 @@ void BottoneFigurato::changeEvent(QEvent* evento)
         adattaFigura();
 }
 
+void BottoneFigurato::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() != Qt::Key_Return && evento->key() != Qt::Key_Enter) {
+        QToolButton::keyPressEvent(evento);
+        return;
+    }
+    evento->accept();
+    // Holding Enter down must not run through the tasks.
+    if (!evento->isAutoRepeat() && isEnabled())
+        click();
+}
+
 void BottoneFigurato::adattaFigura()
 {
     const int lato = std::max(8, std::min(width() - 8, height() - fontMetrics().height() - 10));
@@ -181,13 +194,34 @@ Bottone::Bottone(const QString& didascalia, QWidget* parent)
     setAccessibleName(didascalia);
 }
 
+void Bottone::impostaColore(QColor colore)
+{
+    if (colore == colore_)
+        return;
+    colore_ = colore;
+    update();
+}
+
 void Bottone::paintEvent(QPaintEvent*)
 {
     QStylePainter pittore(this);
     QStyleOptionButton opzione;
     initStyleOption(&opzione);
-    opzione.text.clear();
-    pittore.drawControl(QStyle::CE_PushButton, opzione);
+    if (colore_.isValid()) {
+        pittore.fillRect(rect(), colore_);
+        // A raised edge, sunken while pressed, growing with the screen.
+        const int spessore = std::max(1, height() / 36);
+        qDrawShadePanel(&pittore, rect(), palette(), isDown(), spessore);
+        if (hasFocus()) {
+            QStyleOptionFocusRect fuoco;
+            fuoco.initFrom(this);
+            fuoco.rect = rect().adjusted(spessore + 2, spessore + 2, -spessore - 2, -spessore - 2);
+            pittore.drawPrimitive(QStyle::PE_FrameFocusRect, fuoco);
+        }
+    } else {
+        opzione.text.clear();
+        pittore.drawControl(QStyle::CE_PushButton, opzione);
+    }
     // Narrow margins, so that captions wrap only where they must.
     const QRect area = rect().adjusted(2, 1, -2, -1);
     pittore.setPen(
@@ -202,7 +236,7 @@ QLabel* CreaEtichetta(QWidget* parent, const QString& nome, const QString& testo
     return etichetta;
 }
 
-QPushButton* CreaBottone(QWidget* parent, const QString& nome, const QString& didascalia)
+Bottone* CreaBottone(QWidget* parent, const QString& nome, const QString& didascalia)
 {
     auto* bottone = new Bottone(didascalia, parent);
     bottone->setObjectName(nome);

@@ -35,6 +35,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* evento) override;
     void changeEvent(QEvent* evento) override;
+    // Enter clicks the focused button, once per press, as Windows buttons do.
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void adattaFigura();
@@ -45,9 +47,16 @@ class Bottone : public QPushButton {
     Q_OBJECT
 public:
     explicit Bottone(const QString& didascalia, QWidget* parent = nullptr);
+    // A graphical-style button: its back colour shows whole, enabled or not.
+    // Painted, not set in the palette, so that no style pixmap is cached for it.
+    void impostaColore(QColor colore);
+    QColor colore() const { return colore_; }
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+
+private:
+    QColor colore_;
 };
 
 // A check box whose tick grows with its text.
@@ -105,7 +114,7 @@ QCursor PuntatoreAvanti();
 
 // Small builders that give each control its name, text and accessible name.
 QLabel* CreaEtichetta(QWidget* parent, const QString& nome, const QString& testo);
-QPushButton* CreaBottone(QWidget* parent, const QString& nome, const QString& didascalia);
+Bottone* CreaBottone(QWidget* parent, const QString& nome, const QString& didascalia);
 BottoneFigurato* CreaBottoneFigurato(
     QWidget* parent, const QString& nome, const QString& didascalia, const QString& figura);
 QCheckBox* CreaCasellaControllo(QWidget* parent, const QString& nome, const QString& didascalia);

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QDataStream>
 #include <QDrag>
 #include <QDropEvent>
@@ -127,6 +128,9 @@ public:
     {
         QWidget* controllo = widget();
         if (!controllo->isEnabled() || !actionNames().contains(azione))
+            return;
+        // A message box on view blocks the screen behind it, for a screen reader as for the mouse.
+        if (QWidget* modale = QApplication::activeModalWidget(); modale && modale != controllo->window())
             return;
         if (azione == AzionePrendi) {
             Prendi(controllo);
