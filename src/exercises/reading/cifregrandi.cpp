@@ -58,13 +58,6 @@ NumeroInCifre Scomponi(qint64 millesimi)
     return numero;
 }
 
-qint64 DisegnaPerTipo(std::span<const TipoNumero> tipi, Casuale& casuale)
-{
-    const TipoNumero& tipo = tipi[std::size_t(casuale.intero(int(tipi.size())))];
-    const qint64 k = tipo.valori > 0 ? casuale.daUnoA(tipo.valori) : 1;
-    return k * tipo.passo;
-}
-
 RigaCifre DisponiCifre(const NumeroInCifre& numero)
 {
     RigaCifre riga;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tipinumero.h"
+
 #include "schermoesercizio.h"
 
 #include <QPoint>
@@ -26,14 +28,6 @@ struct NumeroInCifre {
     bool intero = true;
 };
 NumeroInCifre Scomponi(qint64 millesimi);
-
-// One kind of number: k from 1 to valori (none drawn when 0), times passo thousandths.
-struct TipoNumero {
-    int valori;
-    qint64 passo;
-};
-// Draws a kind, each as likely, then its number, in thousandths.
-qint64 DisegnaPerTipo(std::span<const TipoNumero> tipi, Casuale& casuale);
 
 // The seven labels in writing order: the six digits with the comma after the units.
 inline constexpr int NumeroEtichette = 7;

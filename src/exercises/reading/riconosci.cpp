@@ -32,7 +32,7 @@ const RigaRiconosci* TrovaRiconosci(QStringView nome)
 
 qint64 DisegnaNumeroRiconosci(Casuale& casuale)
 {
-    return DisegnaPerTipo(Tipi, casuale);
+    return DisegnaPerTipo(casuale, Tipi).decimillesimi() / 10;
 }
 
 FormRiconosci::FormRiconosci(Programma& programma, const RigaRiconosci& riga, const QString& menuRitorno)

@@ -29,7 +29,7 @@ constexpr QRect PostoText1 { 3360, 6000, 3585, 930 };
 CompitoValore DisegnaCompitoValore(Casuale& casuale)
 {
     CompitoValore compito;
-    compito.numero = Scomponi(DisegnaPerTipo(Tipi, casuale));
+    compito.numero = Scomponi(DisegnaPerTipo(casuale, Tipi).decimillesimi() / 10);
     // The units always show, so the draw ends.
     do {
         compito.posto = casuale.intero(NumeroPosti);
