@@ -1,15 +1,24 @@
 #include "esercizi.h"
 
+#include "calculation/cifreposti.h"
+#include "calculation/equivalenze.h"
 #include "calculation/unopiumeno.h"
+#include "reading/parolesimboli.h"
 
 Schermata* CreaEsercizio(QStringView nome, Programma& programma, const QString& menuRitorno)
 {
     if (const RigaUnoPiuMeno* riga = TrovaUnoPiuMeno(nome))
         return new FormUnoPiuMeno(programma, *riga, menuRitorno);
+    if (const RigaParoleSimboli* riga = TrovaParoleSimboli(nome))
+        return new FormParoleSimboli(programma, *riga, menuRitorno);
+    if (nome == u"FormSimb")
+        return new FormSimb(programma, menuRitorno);
+    if (nome == u"FormeqL")
+        return new FormeqL(programma, menuRitorno);
     return nullptr;
 }
 
 bool EsercizioDisponibile(QStringView nome)
 {
-    return TrovaUnoPiuMeno(nome) != nullptr;
+    return TrovaUnoPiuMeno(nome) || TrovaParoleSimboli(nome) || nome == u"FormSimb" || nome == u"FormeqL";
 }

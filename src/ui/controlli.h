@@ -107,3 +107,8 @@ QPushButton* CreaBottone(QWidget* parent, const QString& nome, const QString& di
 BottoneFigurato* CreaBottoneFigurato(
     QWidget* parent, const QString& nome, const QString& didascalia, const QString& figura);
 QCheckBox* CreaCasellaControllo(QWidget* parent, const QString& nome, const QString& didascalia);
+
+// A label in a thin black frame on a colour of its own (&H00BBGGRR), text centred.
+QLabel* CreaRiquadro(QWidget* parent, const QString& nome, const QString& testo, quint32 bgr = 0x00FFFFFF);
+// The back colour of a graphical-style button (&H00BBGGRR), enabled or not.
+void ImpostaColoreBottone(QAbstractButton* bottone, quint32 bgr);

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QDataStream>
 #include <QDrag>
 #include <QDropEvent>
@@ -125,6 +126,9 @@ public:
     {
         QWidget* controllo = widget();
         if (!controllo->isEnabled() || !actionNames().contains(azione))
+            return;
+        // A message box blocks the mouse on the screen behind it; the same for these actions.
+        if (QWidget* modale = QApplication::activeModalWidget(); modale && !modale->isAncestorOf(controllo))
             return;
         if (azione == AzionePrendi) {
             Prendi(controllo);

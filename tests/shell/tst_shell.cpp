@@ -225,6 +225,8 @@ void TestShell::bottoniDelMenu()
     a.casuale.intero(5, 13);
     a.casuale.intero(0, 9);
     a.casuale.intero(0, 4);
+    for (int i = 0; i < 4; ++i) // enough for the screens that draw more; the rest is left unused
+        a.casuale.valore(0.5);
     Clicca(a, voce.controllo);
     QCOMPARE(Nome(a), QString::fromLatin1(voce.schermo));
     QCOMPARE(a.trova<QLabel>("EtichettaErrati")->text(), "0");
@@ -365,7 +367,7 @@ void TestShell::nomiAccessibiliEPuntatori()
     QFETCH(QString, schermo);
     Ambiente a;
     a.programma.stato.SuoniAttivi = false;
-    for (int i = 0; i < 4; ++i) // colour, kind, number and amount: more than any of these screens draws
+    for (int i = 0; i < 8; ++i) // more than any of these screens draws on opening
         a.casuale.valore(0.5);
     QVERIFY(a.apri(schermo));
 
