@@ -57,7 +57,6 @@ FormSimb::FormSimb(Programma& programma, const QString& menuRitorno)
     EtichettaNumero = CreaRiquadro(tela(), QStringLiteral("EtichettaNumero"), QStringLiteral("Label3"));
     tela()->piazza(EtichettaNumero, { 480, 1680, 10455, 1335 }, Caratteri::Arial48);
     creaRisposta({ 3120, 4320, 5175, 1440 }, 9)->impostaEvento(CasellaRisposta::Evento::Rilascio);
-    programma_.stato.azzeraConteggi();
 }
 
 void FormSimb::attiva()
