@@ -13,6 +13,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QSvgRenderer>
+#include <qdrawutil.h>
 
 #include <memory>
 #include <optional>
@@ -214,13 +215,28 @@ std::optional<QFont> CarattereSuUnaRiga(const QFont& carattere, const QString& t
 }
 } // namespace
 
+void Bottone::impostaSfondo(quint32 bgr)
+{
+    sfondo_ = ColoreDaBGR(bgr);
+    update();
+}
+
 void Bottone::paintEvent(QPaintEvent*)
 {
     QStylePainter pittore(this);
-    QStyleOptionButton opzione;
-    initStyleOption(&opzione);
-    opzione.text.clear();
-    pittore.drawControl(QStyle::CE_PushButton, opzione);
+    if (sfondo_) {
+        const QBrush pennello(*sfondo_);
+        qDrawWinButton(&pittore, rect(), palette(), isDown(), &pennello);
+        if (hasFocus()) {
+            pittore.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+            pittore.drawRect(rect().adjusted(4, 4, -5, -5));
+        }
+    } else {
+        QStyleOptionButton opzione;
+        initStyleOption(&opzione);
+        opzione.text.clear();
+        pittore.drawControl(QStyle::CE_PushButton, opzione);
+    }
     // Narrow margins, so that captions wrap only where they must.
     const QRect area = rect().adjusted(2, 1, -2, -1);
     pittore.setPen(
@@ -240,7 +256,7 @@ QLabel* CreaEtichetta(QWidget* parent, const QString& nome, const QString& testo
     return etichetta;
 }
 
-QPushButton* CreaBottone(QWidget* parent, const QString& nome, const QString& didascalia)
+Bottone* CreaBottone(QWidget* parent, const QString& nome, const QString& didascalia)
 {
     auto* bottone = new Bottone(didascalia, parent);
     bottone->setObjectName(nome);
@@ -291,11 +307,4 @@ QLabel* CreaRiquadro(QWidget* parent, const QString& nome, const QString& testo,
     tavolozza.setColor(QPalette::WindowText, Qt::black);
     riquadro->setPalette(tavolozza);
     return riquadro;
-}
-
-void ImpostaColoreBottone(QAbstractButton* bottone, quint32 bgr)
-{
-    QPalette tavolozza = bottone->palette();
-    tavolozza.setColor(QPalette::Button, ColoreDaBGR(bgr));
-    bottone->setPalette(tavolozza);
 }

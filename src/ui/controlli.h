@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <optional>
+
 class QSvgRenderer;
 
 // A picture shown stretched to its box, redrawn crisp at any scale.
@@ -45,9 +47,17 @@ class Bottone : public QPushButton {
     Q_OBJECT
 public:
     explicit Bottone(const QString& didascalia, QWidget* parent = nullptr);
+    // A back colour of its own (&H00BBGGRR), enabled or not, as a graphical-style
+    // button has. Painted, not set in the palette: a palette of its own would make
+    // a new key in Qt's pixmap cache at every screen.
+    void impostaSfondo(quint32 bgr);
+    std::optional<QColor> sfondo() const { return sfondo_; }
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+
+private:
+    std::optional<QColor> sfondo_;
 };
 
 // A check box whose tick grows with its text.
@@ -103,12 +113,10 @@ QCursor PuntatoreAvanti();
 
 // Small builders that give each control its name, text and accessible name.
 QLabel* CreaEtichetta(QWidget* parent, const QString& nome, const QString& testo);
-QPushButton* CreaBottone(QWidget* parent, const QString& nome, const QString& didascalia);
+Bottone* CreaBottone(QWidget* parent, const QString& nome, const QString& didascalia);
 BottoneFigurato* CreaBottoneFigurato(
     QWidget* parent, const QString& nome, const QString& didascalia, const QString& figura);
 QCheckBox* CreaCasellaControllo(QWidget* parent, const QString& nome, const QString& didascalia);
 
 // A label in a thin black frame on a colour of its own (&H00BBGGRR), text centred.
 QLabel* CreaRiquadro(QWidget* parent, const QString& nome, const QString& testo, quint32 bgr = 0x00FFFFFF);
-// The back colour of a graphical-style button (&H00BBGGRR), enabled or not.
-void ImpostaColoreBottone(QAbstractButton* bottone, quint32 bgr);

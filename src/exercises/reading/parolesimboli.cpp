@@ -41,9 +41,9 @@ FormParoleSimboli::FormParoleSimboli(
     EtNumero = CreaRiquadro(t, QStringLiteral("EtNumero"), QString());
     t->piazza(EtNumero, riga.etNumero, riga.carattereEtNumero);
     for (std::size_t i = 0; i < ComandoNumero.size(); ++i) {
-        QPushButton* bottone = CreaBottone(
+        Bottone* bottone = CreaBottone(
             t, QStringLiteral("ComandoNumero(%1)").arg(i), QString::fromUtf8(riga.didascalie[i]));
-        ImpostaColoreBottone(bottone, Grigio);
+        bottone->impostaSfondo(Grigio);
         t->piazza(bottone, { riga.bottoni[i], riga.dimensioneBottone }, riga.carattereBottone);
         connect(bottone, &QPushButton::clicked, this, [this, i] { ComandoNumeroClick(int(i)); });
         ComandoNumero[i] = bottone;
@@ -57,9 +57,9 @@ FormParoleSimboli::FormParoleSimboli(
 void FormParoleSimboli::NuovoEsercizio()
 {
     // The button answered right last time is grey and enabled again.
-    QPushButton* precedente = ComandoNumero[std::size_t(corrente_)];
+    Bottone* precedente = ComandoNumero[std::size_t(corrente_)];
     precedente->setEnabled(true);
-    ImpostaColoreBottone(precedente, Grigio);
+    precedente->impostaSfondo(Grigio);
 
     const CompitoPosto compito = DisegnaPosto(corrente_, programma_.casuale);
     impostaSfondo(compito.colore);
@@ -75,7 +75,7 @@ void FormParoleSimboli::ComandoNumeroClick(int indice)
         return;
     }
     SegnaEsatto();
-    QPushButton* bottone = ComandoNumero[std::size_t(indice)];
-    ImpostaColoreBottone(bottone, Rosso);
+    Bottone* bottone = ComandoNumero[std::size_t(indice)];
+    bottone->impostaSfondo(Rosso);
     bottone->setEnabled(false);
 }

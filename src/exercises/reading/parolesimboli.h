@@ -12,7 +12,7 @@
 
 class Casuale;
 class QLabel;
-class QPushButton;
+class Bottone;
 
 // The two drills from the name of a place to its symbol and back. The place asked
 // for is taken from NomiPosizioni, which the screen fills when it loads; the
@@ -80,7 +80,7 @@ private:
     void ComandoNumeroClick(int indice);
 
     QLabel* EtNumero = nullptr;
-    std::array<QPushButton*, 7> ComandoNumero {};
+    std::array<Bottone*, 7> ComandoNumero {};
     // The place asked for; 0 when the screen opens, so the first task is never 0.
     int corrente_ = 0;
 };

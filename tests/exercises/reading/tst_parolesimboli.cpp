@@ -73,6 +73,12 @@ QRect PixelDi(QRect twips, double scala)
         px(twips.top() + twips.height()) - px(twips.top()) };
 }
 
+// The back colour the button shows, inside its bevel and clear of its caption.
+QColor Dipinto(QPushButton* bottone)
+{
+    return bottone->grab().toImage().pixelColor(3, bottone->height() / 2);
+}
+
 int Conta(const Ambiente& a, bool esatti)
 {
     return (esatti ? a.programma.stato.ContaEsatti : a.programma.stato.ContaErrati).valore();
@@ -159,7 +165,7 @@ void TestParoleSimboli::dalMenu()
         QPushButton* comando = Comando(a, i);
         QCOMPARE(comando->text(), Risposta(schermo, i));
         QVERIFY(comando->isEnabled());
-        QCOMPARE(comando->palette().color(QPalette::Button), Grigio);
+        QCOMPARE(Dipinto(comando), Grigio);
     }
     QCOMPARE(a.trova<QLabel>("EtNumero")->text(), Chiesto(schermo, 3));
     QCOMPARE(a.corrente()->sfondo(), ColoreDaBGR(TabellaColori[8]));
@@ -219,7 +225,7 @@ void TestParoleSimboli::ognePostoPerNome()
     QVERIFY(PremiAccessibile(a.trova<QToolButton>("BottoneAvanti")));
     QTRY_COMPARE(a.trova<QLabel>("EtNumero")->text(), Chiesto(schermo, indice));
     QVERIFY(Comando(a, primo)->isEnabled());
-    QCOMPARE(Comando(a, primo)->palette().color(QPalette::Button), Grigio);
+    QCOMPARE(Dipinto(Comando(a, primo)), Grigio);
     // A wrong name first, then the right one.
     QVERIFY(PremiPerNome(a, Risposta(schermo, (indice + 3) % 7)));
     QCOMPARE(Conta(a, false), 1);
@@ -227,7 +233,7 @@ void TestParoleSimboli::ognePostoPerNome()
     QCOMPARE(Conta(a, true), 2);
     QCOMPARE(Conta(a, false), 1);
     QVERIFY(!Comando(a, indice)->isEnabled());
-    QCOMPARE(Comando(a, indice)->palette().color(QPalette::Button), Rosso);
+    QCOMPARE(Dipinto(Comando(a, indice)), Rosso);
     QVERIFY(a.casuale.vuota());
 }
 
@@ -268,7 +274,7 @@ void TestParoleSimboli::clicUnaVolta()
     QVERIFY(!a.trova<Immagine>("ComandoIconaNo")->isVisible());
     QVERIFY(avanti->isEnabled());
     QVERIFY(!Comando(a, 4)->isEnabled());
-    QCOMPARE(Comando(a, 4)->palette().color(QPalette::Button), Rosso);
+    QCOMPARE(Dipinto(Comando(a, 4)), Rosso);
     QTest::mouseClick(Comando(a, 4), Qt::LeftButton);
     PremiAccessibile(Comando(a, 4));
     QTest::keyClick(Comando(a, 4), Qt::Key_Space);
@@ -289,7 +295,7 @@ void TestParoleSimboli::clicUnaVolta()
     QCOMPARE(a.trova<QLabel>("EtNumero")->text(), Chiesto(schermo, 0));
     QCOMPARE(a.corrente()->sfondo(), ColoreDaBGR(TabellaColori[7]));
     QVERIFY(Comando(a, 4)->isEnabled());
-    QCOMPARE(Comando(a, 4)->palette().color(QPalette::Button), Grigio);
+    QCOMPARE(Dipinto(Comando(a, 4)), Grigio);
     QVERIFY(!avanti->isEnabled());
     QVERIFY(a.casuale.vuota());
     // A keyboard pupil answers with the space bar on the focused button.
