@@ -3,12 +3,18 @@
 #include "calculation/cifreposti.h"
 #include "calculation/equivalenze.h"
 #include "calculation/unopiumeno.h"
+#include "graphics/coloragriglia.h"
+#include "graphics/partecolorata.h"
 #include "reading/parolesimboli.h"
 
 Schermata* CreaEsercizio(QStringView nome, Programma& programma, const QString& menuRitorno)
 {
     if (const RigaUnoPiuMeno* riga = TrovaUnoPiuMeno(nome))
         return new FormUnoPiuMeno(programma, *riga, menuRitorno);
+    if (const RigaColora* riga = TrovaColora(nome))
+        return new FormColora(programma, *riga, menuRitorno);
+    if (const RigaParte* riga = TrovaParte(nome))
+        return new FormParte(programma, *riga, menuRitorno);
     if (const RigaParoleSimboli* riga = TrovaParoleSimboli(nome))
         return new FormParoleSimboli(programma, *riga, menuRitorno);
     if (nome == u"FormSimb")
@@ -20,5 +26,6 @@ Schermata* CreaEsercizio(QStringView nome, Programma& programma, const QString& 
 
 bool EsercizioDisponibile(QStringView nome)
 {
-    return TrovaUnoPiuMeno(nome) || TrovaParoleSimboli(nome) || nome == u"FormSimb" || nome == u"FormeqL";
+    return TrovaUnoPiuMeno(nome) || TrovaColora(nome) || TrovaParte(nome) || TrovaParoleSimboli(nome)
+        || nome == u"FormSimb" || nome == u"FormeqL";
 }

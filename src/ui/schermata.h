@@ -23,6 +23,9 @@ public:
 
     // Run by the navigator once the screen is on view, as the window's activation.
     virtual void attiva() { }
+    // True while the screen is still drawing its task step by step (squares
+    // appearing one by one); a picture of it waits for the end.
+    virtual bool inCostruzione() const { return false; }
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;

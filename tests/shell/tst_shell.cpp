@@ -347,7 +347,13 @@ void TestShell::schermoSconosciuto()
 {
     Ambiente a;
     Apri(a, "FormMenu");
-    QVERIFY(!a.navigatore.vaiA("Form100g")); // on the menu, not built yet
+    // A screen on a menu but not built yet, while there is one.
+    for (const VoceCatalogo& voce : Catalogo) {
+        if (!EsercizioDisponibile(QString::fromLatin1(voce.schermo))) {
+            QVERIFY(!a.navigatore.vaiA(QString::fromLatin1(voce.schermo)));
+            break;
+        }
+    }
     QVERIFY(!a.navigatore.vaiA("NonEsiste"));
     QCOMPARE(Nome(a), "FormMenu");
 }

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QSize>
 #include <QStringList>
@@ -57,6 +58,10 @@ bool RitraiSchermo(const QString& nome, QSize dimensioni, const QDir& cartella, 
     schermo->show();
     schermo->attiva();
     QApplication::processEvents();
+    QElapsedTimer attesa;
+    attesa.start();
+    while (schermo->inCostruzione() && attesa.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 
     const QString file = cartella.filePath(
         QStringLiteral("%1-%2x%3.png").arg(nome).arg(dimensioni.width()).arg(dimensioni.height()));

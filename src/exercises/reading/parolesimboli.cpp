@@ -3,6 +3,7 @@
 #include "casuale.h"
 #include "colori.h"
 #include "controlli.h"
+#include "famiglia.h"
 #include "programma.h"
 #include "tela.h"
 
@@ -16,11 +17,7 @@ constexpr quint32 Rosso = 0x000000FF;
 
 const RigaParoleSimboli* TrovaParoleSimboli(QStringView nome)
 {
-    for (const RigaParoleSimboli& riga : FamigliaParoleSimboli) {
-        if (nome == QLatin1String(riga.nome))
-            return &riga;
-    }
-    return nullptr;
+    return TrovaNellaFamiglia(FamigliaParoleSimboli, nome);
 }
 
 CompitoPosto DisegnaPosto(int precedente, Casuale& casuale)
