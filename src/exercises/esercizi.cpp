@@ -1,6 +1,8 @@
 #include "esercizi.h"
 
+#include "calculation/cifreposti.h"
 #include "calculation/colonna.h"
+#include "calculation/equivalenze.h"
 #include "calculation/perdieci.h"
 #include "calculation/unopiumeno.h"
 #include "graphics/abaco.h"
@@ -12,55 +14,90 @@
 #include "reading/frazione.h"
 #include "reading/maggioreminore.h"
 #include "reading/ordinanumeri.h"
+#include "reading/parolesimboli.h"
+#include "reading/riconosci.h"
 #include "reading/scrivinumero.h"
+#include "reading/valorecifre.h"
+
+#include <array>
 
 namespace {
-constexpr QStringView NomeForm17 = u"Form17";
+// A family of screens that differ only by data: its row, if it has one by this name.
+template <typename Form, auto Trova>
+Schermata* DallaFamiglia(QStringView nome, Programma& programma, const QString& menuRitorno)
+{
+    const auto* riga = Trova(nome);
+    return riga ? new Form(programma, *riga, menuRitorno) : nullptr;
+}
+
+// A screen of its own.
+template <typename Form> Schermata* DaSolo(Programma& programma, const QString& menuRitorno)
+{
+    return new Form(programma, menuRitorno);
+}
+
+template <auto Trova> bool Ha(QStringView nome)
+{
+    return Trova(nome) != nullptr;
+}
+
+struct Famiglia {
+    bool (*ha)(QStringView);
+    Schermata* (*crea)(QStringView, Programma&, const QString&);
+};
+constexpr std::array<Famiglia, 11> Famiglie { {
+    { &Ha<TrovaUnoPiuMeno>, &DallaFamiglia<FormUnoPiuMeno, TrovaUnoPiuMeno> },
+    { &Ha<TrovaColonna>, &DallaFamiglia<FormColonna, TrovaColonna> },
+    { &Ha<TrovaPerDieci>, &DallaFamiglia<FormPerDieci, TrovaPerDieci> },
+    { &Ha<TrovaColora>, &DallaFamiglia<FormColora, TrovaColora> },
+    { &Ha<TrovaParte>, &DallaFamiglia<FormParte, TrovaParte> },
+    { &Ha<TrovaCaselleAbaco>, &DallaFamiglia<FormCaselleAbaco, TrovaCaselleAbaco> },
+    { &Ha<TrovaNumerazione>, &DallaFamiglia<FormNumerazione, TrovaNumerazione> },
+    { &Ha<TrovaLineaGraduata>, &DallaFamiglia<FormLineaGraduata, TrovaLineaGraduata> },
+    { &Ha<TrovaScritta>, &DallaFamiglia<FormScritto, TrovaScritta> },
+    { &Ha<TrovaRiconosci>, &DallaFamiglia<FormRiconosci, TrovaRiconosci> },
+    { &Ha<TrovaParoleSimboli>, &DallaFamiglia<FormParoleSimboli, TrovaParoleSimboli> },
+} };
+
+struct Singolo {
+    QStringView nome;
+    Schermata* (*crea)(Programma&, const QString&);
+};
+constexpr std::array<Singolo, 8> Singoli { {
+    { u"For9999a", &DaSolo<For9999a> },
+    { u"For9999b", &DaSolo<For9999b> },
+    { u"Formmag", &DaSolo<Formmag> },
+    { u"Formord", &DaSolo<Formord> },
+    { u"Form17", &DaSolo<Form17> },
+    { u"Form16", &DaSolo<Form16> },
+    { u"FormSimb", &DaSolo<FormSimb> },
+    { u"FormeqL", &DaSolo<FormeqL> },
+} };
+
 } // namespace
-#include "reading/riconosci.h"
-#include "reading/valorecifre.h"
 
 Schermata* CreaEsercizio(QStringView nome, Programma& programma, const QString& menuRitorno)
 {
-    if (const RigaUnoPiuMeno* riga = TrovaUnoPiuMeno(nome))
-        return new FormUnoPiuMeno(programma, *riga, menuRitorno);
-    if (const RigaColonna* riga = TrovaColonna(nome))
-        return new FormColonna(programma, *riga, menuRitorno);
-    if (const RigaPerDieci* riga = TrovaPerDieci(nome))
-        return new FormPerDieci(programma, *riga, menuRitorno);
-    if (nome == u"Formmag")
-        return new Formmag(programma, menuRitorno);
-    if (nome == u"Formord")
-        return new Formord(programma, menuRitorno);
-    if (const RigaColora* riga = TrovaColora(nome))
-        return new FormColora(programma, *riga, menuRitorno);
-    if (const RigaParte* riga = TrovaParte(nome))
-        return new FormParte(programma, *riga, menuRitorno);
-    if (const RigaCaselleAbaco* riga = TrovaCaselleAbaco(nome))
-        return new FormCaselleAbaco(programma, *riga, menuRitorno);
-    if (nome == u"For9999a")
-        return new For9999a(programma, menuRitorno);
-    if (nome == u"For9999b")
-        return new For9999b(programma, menuRitorno);
-    if (const RigaNumerazione* riga = TrovaNumerazione(nome))
-        return new FormNumerazione(programma, *riga, menuRitorno);
-    if (const RigaLineaGraduata* riga = TrovaLineaGraduata(nome))
-        return new FormLineaGraduata(programma, *riga, menuRitorno);
-    if (const RigaScritta* riga = TrovaScritta(nome))
-        return new FormScritto(programma, *riga, menuRitorno);
-    if (nome == NomeForm17)
-        return new Form17(programma, menuRitorno);
-    if (const RigaRiconosci* riga = TrovaRiconosci(nome))
-        return new FormRiconosci(programma, *riga, menuRitorno);
-    if (nome == u"Form16")
-        return new Form16(programma, menuRitorno);
+    for (const Famiglia& famiglia : Famiglie) {
+        if (Schermata* schermo = famiglia.crea(nome, programma, menuRitorno))
+            return schermo;
+    }
+    for (const Singolo& singolo : Singoli) {
+        if (nome == singolo.nome)
+            return singolo.crea(programma, menuRitorno);
+    }
     return nullptr;
 }
 
 bool EsercizioDisponibile(QStringView nome)
 {
-    return TrovaUnoPiuMeno(nome) || TrovaColora(nome) || TrovaParte(nome) || TrovaCaselleAbaco(nome)
-        || nome == u"For9999a" || nome == u"For9999b" || TrovaNumerazione(nome) || TrovaLineaGraduata(nome)
-        || TrovaColonna(nome) || TrovaPerDieci(nome) || nome == u"Formmag" || nome == u"Formord"
-        || TrovaScritta(nome) || nome == NomeForm17 || TrovaRiconosci(nome) || nome == u"Form16";
+    for (const Famiglia& famiglia : Famiglie) {
+        if (famiglia.ha(nome))
+            return true;
+    }
+    for (const Singolo& singolo : Singoli) {
+        if (nome == singolo.nome)
+            return true;
+    }
+    return false;
 }

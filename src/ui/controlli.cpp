@@ -1,18 +1,22 @@
 #include "controlli.h"
 
+#include "schermata.h"
 #include "trascina.h"
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QSvgRenderer>
 #include <qdrawutil.h>
 
 #include <memory>
+#include <optional>
 
 QSvgRenderer& Disegno(const QString& risorsa)
 {
@@ -194,6 +198,40 @@ Bottone::Bottone(const QString& didascalia, QWidget* parent)
     setAccessibleName(didascalia);
 }
 
+namespace {
+// A caption whose every gap is a run of blanks ("k    h   da") is a row of symbols
+// that wrapping would break: it stays on one line, each gap narrowed as far as
+// needed, by one blank at most. Nothing changes for any other caption.
+std::optional<QFont> CarattereSuUnaRiga(const QFont& carattere, const QString& testo, int larghezza)
+{
+    static const QRegularExpression spaziata(QStringLiteral("\\S {2,}\\S"));
+    static const QRegularExpression parole(QStringLiteral("\\S \\S"));
+    const QFontMetricsF metrica(carattere);
+    const qreal eccesso = metrica.horizontalAdvance(testo) - larghezza;
+    if (eccesso <= 0 || !testo.contains(spaziata) || testo.contains(parole))
+        return std::nullopt;
+    // Word spacing applies once a gap, however many blanks it holds: measure how many gaps take it.
+    QFont stretto = carattere;
+    stretto.setWordSpacing(-1);
+    const qreal spaziature
+        = metrica.horizontalAdvance(testo) - QFontMetricsF(stretto).horizontalAdvance(testo);
+    if (spaziature <= 0)
+        return std::nullopt;
+    const qreal riduzione = eccesso / spaziature + 0.05;
+    if (riduzione > metrica.horizontalAdvance(QLatin1Char(' ')))
+        return std::nullopt;
+    stretto.setWordSpacing(-riduzione);
+    if (QFontMetricsF(stretto).horizontalAdvance(testo) > larghezza)
+        return std::nullopt;
+    return stretto;
+}
+} // namespace
+
+void Bottone::impostaSfondo(quint32 bgr)
+{
+    impostaColore(ColoreDaBGR(bgr));
+}
+
 void Bottone::impostaColore(QColor colore)
 {
     if (colore == colore_)
@@ -226,6 +264,11 @@ void Bottone::paintEvent(QPaintEvent*)
     const QRect area = rect().adjusted(2, 1, -2, -1);
     pittore.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    if (const std::optional<QFont> stretto = CarattereSuUnaRiga(font(), text(), area.width())) {
+        pittore.setFont(*stretto);
+        pittore.drawText(area, Qt::AlignCenter, text());
+        return;
+    }
     pittore.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
@@ -274,4 +317,17 @@ QCheckBox* CreaCasellaControllo(QWidget* parent, const QString& nome, const QStr
     casella->setObjectName(nome);
     casella->setCursor(PuntatoreMano());
     return casella;
+}
+
+QLabel* CreaRiquadro(QWidget* parent, const QString& nome, const QString& testo, quint32 bgr)
+{
+    QLabel* riquadro = CreaEtichetta(parent, nome, testo);
+    riquadro->setFrameShape(QFrame::Box);
+    riquadro->setAlignment(Qt::AlignCenter);
+    riquadro->setAutoFillBackground(true);
+    QPalette tavolozza = riquadro->palette();
+    tavolozza.setColor(QPalette::Window, ColoreDaBGR(bgr));
+    tavolozza.setColor(QPalette::WindowText, Qt::black);
+    riquadro->setPalette(tavolozza);
+    return riquadro;
 }

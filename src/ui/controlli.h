@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <optional>
+
 class QSvgRenderer;
 
 // A picture shown stretched to its box, redrawn crisp at any scale.
@@ -51,6 +53,8 @@ public:
     // Painted, not set in the palette, so that no style pixmap is cached for it.
     void impostaColore(QColor colore);
     QColor colore() const { return colore_; }
+    // The same from a &H00BBGGRR value.
+    void impostaSfondo(quint32 bgr);
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -118,3 +122,6 @@ Bottone* CreaBottone(QWidget* parent, const QString& nome, const QString& didasc
 BottoneFigurato* CreaBottoneFigurato(
     QWidget* parent, const QString& nome, const QString& didascalia, const QString& figura);
 QCheckBox* CreaCasellaControllo(QWidget* parent, const QString& nome, const QString& didascalia);
+
+// A label in a thin black frame on a colour of its own (&H00BBGGRR), text centred.
+QLabel* CreaRiquadro(QWidget* parent, const QString& nome, const QString& testo, quint32 bgr = 0x00FFFFFF);
