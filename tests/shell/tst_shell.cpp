@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,8 +40,10 @@ void Clicca(Ambiente& a, const QString& nome)
 // draw of 0,25 never repeats a task (a digit drawn where a zero may come is 2).
 void PrimoCompito(CasualeScriptata& casuale)
 {
+    // Varied values: a screen that draws again until a draw suits it (a free tick,
+    // a digit that is not zero) must find one among them.
     for (int i = 0; i < 40; ++i)
-        casuale.valore(0.25);
+        casuale.valore(std::fmod(0.25 + i * 0.37, 1.0));
 }
 
 QString Nome(Ambiente& a)
