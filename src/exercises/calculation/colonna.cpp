@@ -6,6 +6,7 @@
 #include "programma.h"
 #include "tela.h"
 #include "testonumero.h"
+#include "tipinumero.h"
 #include "trascina.h"
 
 #include <QFrame>
@@ -16,11 +17,7 @@
 namespace {
 // For each kind: how many values k may take (0: always 10), and how many
 // thousandths one k is worth.
-struct Tipo {
-    int valori;
-    int passo;
-};
-constexpr std::array<Tipo, 9> Tipi { {
+constexpr std::array<TipoNumero, 9> Tipi { {
     { 399, 1000 },
     { 99, 1000 },
     { 0, 10000 },
@@ -121,8 +118,7 @@ const RigaColonna* TrovaColonna(QStringView nome)
 
 int DisegnaNumeroColonna(Casuale& casuale)
 {
-    const Tipo& tipo = Tipi[std::size_t(casuale.intero(int(Tipi.size())))];
-    return tipo.valori == 0 ? tipo.passo : casuale.daUnoA(tipo.valori) * tipo.passo;
+    return int(DisegnaPerTipo(casuale, Tipi).decimillesimi() / 10);
 }
 
 Cifre CifreDi(int millesimi)

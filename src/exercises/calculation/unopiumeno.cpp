@@ -6,6 +6,7 @@
 #include "programma.h"
 #include "tela.h"
 #include "testonumero.h"
+#include "tipinumero.h"
 
 #include <QLabel>
 
@@ -22,11 +23,7 @@ constexpr std::array<Quantita, 4> Aggiunte { {
 } };
 
 // For each kind: how many values, and how many thousandths one step is worth.
-struct Tipo {
-    int valori;
-    int passo;
-};
-constexpr std::array<Tipo, 13> Tipi { {
+constexpr std::array<TipoNumero, 13> Tipi { {
     { 99999, 1 },
     { 9999, 1 },
     { 9, 1 },
@@ -53,8 +50,7 @@ const RigaUnoPiuMeno* TrovaUnoPiuMeno(QStringView nome)
 
 NumeroFisso DisegnaNumero(Casuale& casuale)
 {
-    const Tipo& tipo = Tipi[std::size_t(casuale.intero(int(Tipi.size())))];
-    return NumeroFisso::daMillesimi(qint64(casuale.daUnoA(tipo.valori)) * tipo.passo);
+    return DisegnaPerTipo(casuale, Tipi);
 }
 
 CompitoUnoPiuMeno DisegnaCompito(const RigaUnoPiuMeno& riga, Casuale& casuale)
