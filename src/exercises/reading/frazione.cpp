@@ -6,7 +6,6 @@
 #include "tela.h"
 
 #include <QFontMetricsF>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
@@ -118,7 +117,6 @@ Form17::Form17(Programma& programma, const QString& menuRitorno)
 
     creaRisposta(PostoText1, 6, Caratteri::Arial48);
     Text1->impostaEvento(CasellaRisposta::Evento::Rilascio);
-    BottoneAvanti->installEventFilter(this);
 }
 
 void Form17::attiva()
@@ -154,18 +152,4 @@ void Form17::rispostaDigitata()
     // After a right answer Enter or the space bar goes on to the next fraction.
     if (BottoneAvanti->isEnabled())
         BottoneAvanti->setFocus();
-}
-
-bool Form17::eventFilter(QObject* oggetto, QEvent* evento)
-{
-    if (oggetto == BottoneAvanti && evento->type() == QEvent::KeyPress) {
-        const auto* tasto = static_cast<QKeyEvent*>(evento);
-        if (tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter) {
-            // Holding Enter down must not run through the tasks.
-            if (!tasto->isAutoRepeat() && BottoneAvanti->isEnabled())
-                BottoneAvanti->click();
-            return true;
-        }
-    }
-    return SchermoEsercizio::eventFilter(oggetto, evento);
 }

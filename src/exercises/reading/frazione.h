@@ -28,7 +28,6 @@ public:
 protected:
     void NuovoEsercizio() override;
     void rispostaDigitata() override;
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     // Sizes a term to its text and centres it across the white box.
