@@ -145,10 +145,15 @@ void SchermoEsercizio::contaEsatto()
         Text1->setEnabled(false);
 }
 
-void SchermoEsercizio::mostraVerdetto(bool esatto)
+void SchermoEsercizio::mostraFacce(bool esatto)
 {
     ComandoIconaSi->setVisible(esatto);
     ComandoIconaNo->setVisible(!esatto);
+}
+
+void SchermoEsercizio::mostraVerdetto(bool esatto)
+{
+    mostraFacce(esatto);
     if (esatto)
         SuonoEsatto();
     else
@@ -157,11 +162,11 @@ void SchermoEsercizio::mostraVerdetto(bool esatto)
 
 void SchermoEsercizio::segna(bool esatto, bool conSuono)
 {
-    ComandoIconaSi->setVisible(esatto);
-    ComandoIconaNo->setVisible(!esatto);
-    conta(esatto);
     if (conSuono)
-        esatto ? SuonoEsatto() : SuonoErrato();
+        mostraVerdetto(esatto);
+    else
+        mostraFacce(esatto);
+    conta(esatto);
 }
 
 void SchermoEsercizio::conta(bool esatto)

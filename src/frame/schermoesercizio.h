@@ -96,6 +96,7 @@ protected:
     CasellaRisposta* Text1 = nullptr;
 
 private:
+    void mostraFacce(bool esatto);
     void conta(bool esatto);
     void scriviConteggi();
     void SuonoEsatto();
