@@ -3,7 +3,6 @@
 #include "carattere.h"
 #include "numerofisso.h"
 
-#include <QColor>
 #include <QString>
 
 class QLabel;
@@ -21,8 +20,3 @@ struct CompitoDigitato {
 // answer box right where the line ends, both at the top given in twips.
 void ScriviRigaERisposta(Tela* tela, QLabel* etichetta, QLineEdit* risposta, const QString& riga,
     QPoint inizio, int altezzaEtichetta, int altoRisposta, const Carattere& carattere = Caratteri::Arial36);
-
-// A label that paints its own background in these colours.
-void ColoraEtichetta(QLabel* etichetta, QColor sfondo, QColor testo);
-// The same in the system's window and window-text colours.
-void ColoraEtichettaFinestra(QLabel* etichetta);

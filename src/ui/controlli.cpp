@@ -319,15 +319,26 @@ QCheckBox* CreaCasellaControllo(QWidget* parent, const QString& nome, const QStr
     return casella;
 }
 
+void ColoraEtichetta(QLabel* etichetta, QColor sfondo, QColor testo)
+{
+    etichetta->setAutoFillBackground(true);
+    QPalette colori = etichetta->palette();
+    colori.setColor(QPalette::Window, sfondo);
+    colori.setColor(QPalette::WindowText, testo);
+    etichetta->setPalette(colori);
+}
+
+void ColoraEtichettaFinestra(QLabel* etichetta)
+{
+    const QPalette& colori = etichetta->palette();
+    ColoraEtichetta(etichetta, colori.color(QPalette::Base), colori.color(QPalette::Text));
+}
+
 QLabel* CreaRiquadro(QWidget* parent, const QString& nome, const QString& testo, quint32 bgr)
 {
     QLabel* riquadro = CreaEtichetta(parent, nome, testo);
     riquadro->setFrameShape(QFrame::Box);
     riquadro->setAlignment(Qt::AlignCenter);
-    riquadro->setAutoFillBackground(true);
-    QPalette tavolozza = riquadro->palette();
-    tavolozza.setColor(QPalette::Window, ColoreDaBGR(bgr));
-    tavolozza.setColor(QPalette::WindowText, Qt::black);
-    riquadro->setPalette(tavolozza);
+    ColoraEtichetta(riquadro, ColoreDaBGR(bgr), Qt::black);
     return riquadro;
 }

@@ -124,4 +124,8 @@ BottoneFigurato* CreaBottoneFigurato(
 QCheckBox* CreaCasellaControllo(QWidget* parent, const QString& nome, const QString& didascalia);
 
 // A label in a thin black frame on a colour of its own (&H00BBGGRR), text centred.
+// A label that paints its own background in these colours.
+void ColoraEtichetta(QLabel* etichetta, QColor sfondo, QColor testo);
+// The same in the system's window and window-text colours.
+void ColoraEtichettaFinestra(QLabel* etichetta);
 QLabel* CreaRiquadro(QWidget* parent, const QString& nome, const QString& testo, quint32 bgr = 0x00FFFFFF);

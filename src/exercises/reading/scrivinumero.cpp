@@ -37,11 +37,7 @@ constexpr std::array<Unita, 4> Unita10 { {
 
 void RendiRiquadro(QLabel* etichetta)
 {
-    etichetta->setAutoFillBackground(true);
-    QPalette tavolozza = etichetta->palette();
-    tavolozza.setColor(QPalette::Window, Qt::white);
-    tavolozza.setColor(QPalette::WindowText, Qt::black);
-    etichetta->setPalette(tavolozza);
+    ColoraEtichetta(etichetta, Qt::white, Qt::black);
     etichetta->setFrameStyle(QFrame::Box | QFrame::Plain);
     etichetta->setLineWidth(1);
     etichetta->setAlignment(Qt::AlignCenter);
