@@ -1,8 +1,16 @@
 #include "messaggiqt.h"
 
+#include "stilescalato.h"
+#include "tela.h"
+
 #include <QApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 QMessageBox::Icon IconaQt(Icona icona)
@@ -25,6 +33,37 @@ QString TestoVisibile(QString testo)
 {
     return testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
+// The box grows with the screens it stands over, as the canvas does: text,
+// icon, buttons and margins. At the design scale it is Qt's own box.
+void AdattaAllaScala(QMessageBox& box)
+{
+    const QWidget* finestra = box.parentWidget() ? box.parentWidget()->window() : nullptr;
+    const QScreen* schermo = QGuiApplication::primaryScreen();
+    const QSize area = finestra ? finestra->size() : (schermo ? schermo->size() : QSize());
+    const double scala = Tela::scalaPer(area);
+    if (!StileScalato::per(scala))
+        return;
+    box.setFont(CarattereInScala(box.font(), scala));
+    // The style change makes the box fetch its icon again, at the scaled size.
+    ApplicaStileScalato(&box, scala);
+    // The gap between the icon and the text is the box's own, not the style's.
+    if (QLayout* griglia = box.layout()) {
+        for (int i = 0; i < griglia->count(); ++i) {
+            if (QSpacerItem* spazio = griglia->itemAt(i)->spacerItem()) {
+                const QSize misura = spazio->sizeHint();
+                spazio->changeSize(qRound(misura.width() * scala), misura.height(), QSizePolicy::Fixed,
+                    QSizePolicy::Fixed);
+            }
+        }
+        griglia->invalidate();
+    }
+    // Qt wraps a box's text past a width that does not grow with the text, so
+    // the lines stay as they are at the design size.
+    for (QLabel* etichetta : box.findChildren<QLabel*>()) {
+        if (!etichetta->text().isEmpty())
+            etichetta->setMinimumWidth(std::min(etichetta->sizeHint().width(), area.width() / 2));
+    }
+}
 } // namespace
 
 void MessaggiQt::informa(const QString& testo, const QString& titolo, Icona icona)
@@ -34,6 +73,7 @@ void MessaggiQt::informa(const QString& testo, const QString& titolo, Icona icon
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
+    AdattaAllaScala(box);
     box.exec();
 }
 
@@ -45,6 +85,7 @@ bool MessaggiQt::chiedi(const QString& testo, const QString& titolo)
     QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
     box.setDefaultButton(si);
     box.setEscapeButton(no);
+    AdattaAllaScala(box);
     box.exec();
     return box.clickedButton() == si;
 }

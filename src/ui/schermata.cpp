@@ -1,8 +1,11 @@
 #include "schermata.h"
 
 #include "carattere.h"
+#include "stilescalato.h"
 #include "tela.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
@@ -67,7 +70,12 @@ void Schermata::disponi()
     const double scala = Tela::scalaPer(size());
     int altoTela = 0;
     if (barra_) {
+        // Style and font first, so the bar is measured once, already at its scale.
+        ApplicaStileScalato(barra_, scala);
         barra_->setFont(Caratteri::BarraMenu.aScala(scala));
+        // Its menus are windows of their own: they inherit neither.
+        for (QMenu* menu : barra_->findChildren<QMenu*>())
+            menu->setFont(CarattereInScala(QApplication::font(menu), scala));
         altoTela = barra_->sizeHint().height();
         barra_->setGeometry(0, 0, width(), altoTela);
     }

@@ -12,6 +12,9 @@
 #include <QMenuBar>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
+
 Ambiente::Ambiente()
     : navigatore([this] { terminato = true; })
     , programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore, risoluzione }
@@ -98,4 +101,12 @@ int FinestreAperte()
 {
     EliminaRinviati();
     return int(QApplication::topLevelWidgets().size());
+}
+
+bool InScala(int misura, int allaScalaUno, double scala)
+{
+    if (scala == 1.0)
+        return misura == allaScalaUno;
+    const double attesa = allaScalaUno * scala;
+    return std::abs(misura - attesa) <= std::max(2.0, attesa * 0.05);
 }

@@ -54,3 +54,7 @@ template <typename T> T* Ambiente::trova(const QString& nome) const
         qWarning("no control named %s", qPrintable(nome));
     return controllo;
 }
+
+// A size measured on a screen scaled from the design: at scale 1 exactly what
+// it is at 800 x 600, at any other within 5 % (and 2 pixels) of that grown.
+bool InScala(int misura, int allaScalaUno, double scala);

@@ -12,10 +12,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -43,6 +46,10 @@ private slots:
     void invioChiudeIlBoxUnaVolta();
     void messaggiVeri_data();
     void messaggiVeri();
+    void messaggioInScala_data();
+    void messaggioInScala();
+    void barraInScala_data();
+    void barraInScala();
 };
 
 void TestUi::scala_data()
@@ -500,6 +507,153 @@ void TestUi::messaggiVeri()
     QCOMPARE(titoloVisto, "Error");
     QCOMPARE(icona, QMessageBox::Critical);
     QCOMPARE(bottoni, QStringList { "OK" });
+}
+
+void TestUi::messaggioInScala_data()
+{
+    QTest::addColumn<QString>("voce");
+    QTest::addColumn<QRect>("box");
+    QTest::addColumn<QRect>("testo");
+    QTest::addColumn<QSize>("bottone");
+    QTest::newRow("Esci") << "mnuEsci" << QRect(0, 0, 206, 82) << QRect(62, 11, 133, 14) << QSize(80, 22);
+    // Four lines of the information box's shape, whatever the build's addresses.
+    QTest::newRow("four lines") << QString() << QRect(0, 0, 294, 112) << QRect(62, 11, 221, 56)
+                                << QSize(80, 22);
+}
+
+// The real box over a real screen, on the screen this run has: at 800 x 600
+// what Qt has always drawn, on a larger one the same grown with the canvas.
+void TestUi::messaggioInScala()
+{
+    QFETCH(QString, voce);
+    QFETCH(QRect, box);
+    QFETCH(QRect, testo);
+    QFETCH(QSize, bottone);
+    CasualeScriptata casuale;
+    MessaggiQt messaggi;
+    SuoniRegistrati suoni;
+    Navigatore navigatore;
+    RisoluzioneFissa risoluzione;
+    Programma programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore, risoluzione };
+    CollegaSchermi(programma);
+    casuale.intero(0, 18);
+    casuale.intero(5, 13);
+    casuale.intero(0, 9);
+    QVERIFY(navigatore.vaiA("Form1"));
+    QWidget* finestra = navigatore.finestra();
+    finestra->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(finestra));
+    const double scala = Tela::scalaPer(QGuiApplication::primaryScreen()->size());
+    QCOMPARE(navigatore.corrente()->tela()->scala(), scala);
+
+    QSize visto;
+    QRect testoVisto;
+    QList<QSize> bottoni;
+    int icona = 0;
+    int margine = 0;
+    int carattere = 0;
+    QTimer::singleShot(0, [&] {
+        auto* aperto = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(aperto);
+        QCOMPARE(aperto->parentWidget(), finestra);
+        visto = aperto->size();
+        testoVisto = aperto->findChild<QLabel*>("qt_msgbox_label")->geometry();
+        for (QAbstractButton* b : aperto->buttons())
+            bottoni << b->size();
+        icona = aperto->iconPixmap().width();
+        margine = aperto->layout()->contentsMargins().left();
+        carattere = QFontInfo(aperto->font()).pixelSize();
+        aperto->buttons().constLast()->click();
+    });
+    if (voce.isEmpty())
+        messaggi.informa("Ardenzi  \r\n ----------------------- \r\nhttps://www.example.org/virgolandia\r\n"
+                         "mail: virgolandia@example.org",
+            "Virgolandia", Icona::Informazione);
+    else
+        ScegliVoce(navigatore.corrente(), voce);
+    navigatore.termina();
+    QVERIFY(!visto.isEmpty());
+
+    auto verifica = [scala](const char* cosa, int misura, int allaScalaUno) {
+        QVERIFY2(InScala(misura, allaScalaUno, scala),
+            qPrintable(QStringLiteral("%1: %2 at scale %3, %4 at 800 x 600")
+                           .arg(cosa)
+                           .arg(misura)
+                           .arg(scala)
+                           .arg(allaScalaUno)));
+    };
+    verifica("box width", visto.width(), box.width());
+    verifica("box height", visto.height(), box.height());
+    verifica("text left", testoVisto.left(), testo.left());
+    verifica("text top", testoVisto.top(), testo.top());
+    verifica("text width", testoVisto.width(), testo.width());
+    verifica("text height", testoVisto.height(), testo.height());
+    for (const QSize b : bottoni) {
+        verifica("button width", b.width(), bottone.width());
+        verifica("button height", b.height(), bottone.height());
+    }
+    verifica("icon", icona, 32);
+    verifica("margin", margine, 11);
+    verifica("font", carattere, 12);
+}
+
+void TestUi::barraInScala_data()
+{
+    QTest::addColumn<QSize>("finestra");
+    QTest::newRow("800x600") << QSize(800, 600);
+    QTest::newRow("1024x768") << QSize(1024, 768);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
+// The menu bar grows with the canvas, and the canvas starts right below it:
+// the design keeps the same share of the window at every size.
+void TestUi::barraInScala()
+{
+    QFETCH(QSize, finestra);
+    Ambiente a;
+    a.casuale.intero(0, 18);
+    a.casuale.intero(5, 13);
+    a.casuale.intero(0, 9);
+    QVERIFY(a.apri("Form1"));
+    // Resized with no event in between: the layout of one resize is final.
+    a.navigatore.finestra()->resize(finestra);
+    Schermata* schermo = a.corrente();
+    QCOMPARE(schermo->size(), finestra);
+    const double scala = Tela::scalaPer(finestra);
+    auto* barra = schermo->findChild<QMenuBar*>();
+    QVERIFY(barra);
+
+    auto verifica = [scala](const char* cosa, int misura, int allaScalaUno) {
+        QVERIFY2(InScala(misura, allaScalaUno, scala),
+            qPrintable(QStringLiteral("%1: %2 at scale %3, %4 at 800 x 600")
+                           .arg(cosa)
+                           .arg(misura)
+                           .arg(scala)
+                           .arg(allaScalaUno)));
+    };
+    QCOMPARE(barra->geometry().topLeft(), QPoint(0, 0));
+    QCOMPARE(barra->width(), finestra.width());
+    verifica("bar height", barra->height(), 18);
+    verifica("bar font", QFontInfo(barra->font()).pixelSize(), 11);
+    const struct {
+        const char* nome;
+        int sinistra;
+        int larghezza;
+    } voci[] = { { "MenuAzzera", 6, 131 }, { "MenuInformazioni", 143, 111 }, { "mnuEsci", 260, 30 } };
+    for (const auto& voce : voci) {
+        const QRect posto = barra->actionGeometry(schermo->findChild<QAction*>(voce.nome));
+        verifica(voce.nome, posto.left(), voce.sinistra);
+        verifica(voce.nome, posto.width(), voce.larghezza);
+        QCOMPARE(posto.height(), barra->height());
+    }
+    // The canvas below the bar, to the bottom of the window.
+    QCOMPARE(schermo->tela()->geometry(),
+        QRect(0, barra->height(), finestra.width(), finestra.height() - barra->height()));
+    QCOMPARE(schermo->tela()->scala(), scala);
+    // What the bar paints is what it measures: the screen's colour starts right below it.
+    const QImage immagine = schermo->grab().toImage();
+    QVERIFY(immagine.pixelColor(finestra.width() - 2, barra->height() - 1) != schermo->sfondo());
+    QCOMPARE(immagine.pixelColor(finestra.width() - 2, barra->height()), schermo->sfondo());
 }
 
 QTEST_MAIN(TestUi)

@@ -3,6 +3,7 @@
 #include "comune.h"
 #include "controlli.h"
 #include "programma.h"
+#include "stilescalato.h"
 #include "tela.h"
 #include "testonumero.h"
 #include "tipinumero.h"
@@ -188,6 +189,8 @@ void Formord::disponiScelta()
     // The frame has the canvas's geometry, so the canvas's pixels are its own.
     EtNumeri->setGeometry(tela()->geometry());
     const QFont carattere = Arial24.aScala(tela()->scala());
+    // The frame and the radio marks grow with the screen, as the text does.
+    ApplicaStileScalato(EtNumeri, tela()->scala());
     EtNumeri->setFont(carattere);
     for (std::size_t i = 0; i < Option3D1.size(); ++i) {
         Option3D1[i]->setFont(carattere);

@@ -1,0 +1,108 @@
+#include "stilescalato.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QIcon>
+#include <QPixmap>
+#include <QPointer>
+#include <QStyleFactory>
+#include <QWidget>
+
+#include <cmath>
+#include <map>
+
+StileScalato::StileScalato(QStyle* base, double scala)
+    : QProxyStyle(base)
+    , scala_(scala)
+{
+    // Deleted with the application, after every widget that uses it.
+    setParent(qApp);
+}
+
+QStyle* StileScalato::per(double scala)
+{
+    if (scala <= 0.0 || scala == 1.0)
+        return nullptr;
+    // A handful of scales in a run: one for each screen size the window takes.
+    static std::map<double, QPointer<StileScalato>> stili;
+    QPointer<StileScalato>& stile = stili[scala];
+    if (!stile) {
+        // The proxy owns its base, so it gets an instance of its own.
+        QStyle* base = QStyleFactory::create(QApplication::style()->name());
+        stile = new StileScalato(base, scala);
+    }
+    return stile.data();
+}
+
+int StileScalato::inScala(int pixel) const
+{
+    // Negative values are not lengths but "ask the layout".
+    return pixel > 0 && allaScalaDiProgetto_ == 0 ? int(std::lround(pixel * scala_)) : pixel;
+}
+
+int StileScalato::pixelMetric(PixelMetric metrica, const QStyleOption* opzione, const QWidget* widget) const
+{
+    return inScala(QProxyStyle::pixelMetric(metrica, opzione, widget));
+}
+
+int StileScalato::layoutSpacing(QSizePolicy::ControlType primo, QSizePolicy::ControlType secondo,
+    Qt::Orientation orientamento, const QStyleOption* opzione, const QWidget* widget) const
+{
+    return inScala(QProxyStyle::layoutSpacing(primo, secondo, orientamento, opzione, widget));
+}
+
+QSize StileScalato::sizeFromContents(
+    ContentsType tipo, const QStyleOption* opzione, const QSize& contenuto, const QWidget* widget) const
+{
+    if (!contenuto.isValid() || allaScalaDiProgetto_ > 0)
+        return QProxyStyle::sizeFromContents(tipo, opzione, contenuto, widget);
+    // The size the style gives these contents at the design scale, grown: its
+    // paddings and minimum sizes (a button's least width) grow with the rest.
+    const QSize progetto(int(std::ceil(contenuto.width() / scala_ - 1e-9)),
+        int(std::ceil(contenuto.height() / scala_ - 1e-9)));
+    ++allaScalaDiProgetto_;
+    const QSize base = QProxyStyle::sizeFromContents(tipo, opzione, progetto, widget);
+    --allaScalaDiProgetto_;
+    if (!base.isValid())
+        return base;
+    return { int(std::lround(base.width() * scala_)), int(std::lround(base.height() * scala_)) };
+}
+
+QIcon StileScalato::standardIcon(StandardPixmap figura, const QStyleOption* opzione, const QWidget* widget) const
+{
+    const QIcon icona = QProxyStyle::standardIcon(figura, opzione, widget);
+    // QIcon never enlarges a picture, and the style's own ones may come only at
+    // their design sizes: each is asked for at its scaled size, grown if need be.
+    QIcon grande;
+    for (const QSize misura : icona.availableSizes()) {
+        const QSize voluta = misura * scala_;
+        QPixmap immagine = icona.pixmap(voluta);
+        if (immagine.size() != voluta)
+            immagine = immagine.scaled(voluta, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        grande.addPixmap(immagine);
+    }
+    return grande.isNull() ? icona : grande;
+}
+
+void ApplicaStileScalato(QWidget* radice, double scala)
+{
+    QStyle* stile = StileScalato::per(scala);
+    auto applica = [stile](QWidget* widget) {
+        // Only a change: setting a style repolishes the widget.
+        const bool proprio = widget->testAttribute(Qt::WA_SetStyle);
+        if (stile ? widget->style() != stile : proprio)
+            widget->setStyle(stile);
+    };
+    applica(radice);
+    for (QWidget* figlio : radice->findChildren<QWidget*>())
+        applica(figlio);
+}
+
+QFont CarattereInScala(const QFont& carattere, double scala)
+{
+    if (scala == 1.0)
+        return carattere;
+    QFont grande = carattere;
+    grande.setPixelSize(std::max(1, int(std::lround(QFontInfo(carattere).pixelSize() * scala))));
+    return grande;
+}
