@@ -6,10 +6,12 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 #include <QWidget>
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 StileScalato::StileScalato(QStyle* base, double scala)
     : QProxyStyle(base)
@@ -60,6 +62,16 @@ QSize StileScalato::sizeFromContents(
     // paddings and minimum sizes (a button's least width) grow with the rest.
     const QSize progetto(int(std::ceil(contenuto.width() / scala_ - 1e-9)),
         int(std::ceil(contenuto.height() / scala_ - 1e-9)));
+    // A menu item's option carries the measures of its grown font: they go back too.
+    std::optional<QStyleOptionMenuItem> voce;
+    if (const auto* originale = qstyleoption_cast<const QStyleOptionMenuItem*>(opzione)) {
+        voce = *originale;
+        voce->font = CarattereInScala(originale->font, 1.0 / scala_);
+        voce->fontMetrics = QFontMetrics(voce->font);
+        voce->maxIconWidth = int(std::lround(originale->maxIconWidth / scala_));
+        voce->reservedShortcutWidth = int(std::lround(originale->reservedShortcutWidth / scala_));
+        opzione = &*voce;
+    }
     ++allaScalaDiProgetto_;
     const QSize base = QProxyStyle::sizeFromContents(tipo, opzione, progetto, widget);
     --allaScalaDiProgetto_;

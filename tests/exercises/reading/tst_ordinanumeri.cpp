@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QStyleOptionButton>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -95,6 +97,8 @@ private slots:
     void direzioneCambiata();
     void quantiNumeri_data();
     void quantiNumeri();
+    void segniInScala_data();
+    void segniInScala();
     void senzaMouse();
     void clicQualsiasi();
     void postiETitolo_data();
@@ -527,6 +531,48 @@ void TestOrdinaNumeri::postiETitolo()
     QCOMPARE(otto->geometry(), tela->inPixel({ 1470, 4935, 855, 465 }));
     QVERIFY(otto->isVisible());
     QVERIFY(otto->fontMetrics().horizontalAdvance("8") < otto->width());
+}
+
+void TestOrdinaNumeri::segniInScala_data()
+{
+    QTest::addColumn<QSize>("finestra");
+    QTest::newRow("800x600") << QSize(800, 600);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
+// The radio marks of the count choice, and the menu of the order, grow with
+// the text beside them: on a whiteboard they are not left at their design size.
+void TestOrdinaNumeri::segniInScala()
+{
+    QFETCH(QSize, finestra);
+    Ambiente a;
+    ScriviNumeri(a.casuale, { 1, 2, 3, 4, 5 });
+    QVERIFY(a.apri("Formord"));
+    a.navigatore.finestra()->resize(finestra);
+    const double scala = Tela::scalaPer(finestra);
+    QCOMPARE(a.corrente()->tela()->scala(), scala);
+    ScegliVoce(a.corrente(), "MenuQuantiNumeri");
+    for (int i = 0; i < 6; ++i) {
+        auto* opzione = a.trova<QRadioButton>(QString("Option3D1(%1)").arg(i));
+        QVERIFY(opzione->isVisible());
+        // The mark is drawn where the style puts it, at the size the style gives it.
+        QStyleOptionButton stile;
+        stile.initFrom(opzione);
+        stile.text = opzione->text();
+        const QRect segno = opzione->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &stile, opzione);
+        QVERIFY2(InScala(segno.width(), 14, scala), qPrintable(QString::number(segno.width())));
+        QVERIFY2(InScala(segno.height(), 14, scala), qPrintable(QString::number(segno.height())));
+        QVERIFY(opzione->rect().contains(segno));
+    }
+
+    auto* menu = a.corrente()->findChild<QMenu*>("MenuOrdinamento");
+    QVERIFY(menu);
+    QVERIFY(InScala(QFontInfo(menu->font()).pixelSize(), 12, scala));
+    for (QAction* voce : menu->actions()) {
+        const QRect posto = menu->actionGeometry(voce);
+        QVERIFY2(InScala(posto.width(), 192, scala), qPrintable(QString::number(posto.width())));
+        QVERIFY2(InScala(posto.height(), 22, scala), qPrintable(QString::number(posto.height())));
+    }
 }
 
 QTEST_MAIN(TestOrdinaNumeri)
