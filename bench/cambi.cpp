@@ -1,16 +1,19 @@
 // Screen changes in one process with the real screens: the time from a press on
 // a menu button to the first frame of the exercise it opens, then memory and
-// widget counts over many menu-exercise-menu round trips.
+// widget counts over many menu-exercise-menu round trips, and the opening of a
+// real message box over an exercise.
 
 #include "sonda.h"
 
 #include "catalogo.h"
 #include "esercizi.h"
+#include "messaggiqt.h"
 #include "principale.h"
 #include "schermata.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QMessageBox>
 #include <QtTest/qtestmouse.h>
 
 #include <malloc.h>
@@ -214,6 +217,33 @@ void StampaMemoria(int giri)
     std::fflush(stdout);
 }
 
+// Opening a real message box over the screen on view, from the call to its
+// first frame; the probe closes it as soon as that frame is out.
+Serie ApriMessaggi(Navigatore& navigatore, Banco::SondaFrame& sonda, int volte)
+{
+    if (QWidget* finestra = navigatore.finestra()) {
+        // The box takes its scale from the active window, as it does for a pupil.
+        finestra->activateWindow();
+        for (int i = 0; i < 100 && !finestra->isActiveWindow(); ++i)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+    MessaggiQt veri;
+    Serie serie;
+    for (int volta = 0; volta <= volte; ++volta) {
+        sonda.arma([](const QWidget* w) { return qobject_cast<const QMessageBox*>(w) != nullptr; },
+            [] {
+                if (QWidget* box = QApplication::activeModalWidget())
+                    box->close();
+            });
+        const qint64 inizio = Banco::AdessoNs();
+        veri.chiedi(QStringLiteral("Vuoi tornare al menù?"), QStringLiteral("Virgolandia"));
+        // The first box of the run is its cold one, as a screen's first open.
+        if (volta > 0 && sonda.frame() > 0)
+            serie.aggiungi({ sonda.paint() - inizio, sonda.paint() - inizio, sonda.frame() - inizio });
+    }
+    return serie;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -300,6 +330,12 @@ int main(int argc, char* argv[])
         StampaSerie("screen", suoMenu, schermo, controllo, serie);
         aperti.push_back(&voce);
     }
+
+    // A message box over an exercise.
+    corsa.clicca(opzioni.bottone, esercizio);
+    StampaSerie("box", esercizio, QStringLiteral("QMessageBox"), QStringLiteral("mnuEsci"),
+        ApriMessaggi(navigatore, sonda, opzioni.perSchermo));
+    corsa.vai(numeri);
 
     // Memory again, over round trips that cycle through every built screen.
     if (!aperti.empty()) {

@@ -324,7 +324,7 @@ int main(int argc, char* argv[])
     std::printf("2. Screen changes, one process, press (or navigator call) to each instant, ms\n");
     std::printf("   %-40s %5s %8s %8s %8s %8s   %s\n", "change", "n", "median", "p90", "min", "max",
         "built / Paint (medians)");
-    double medianaApertura = NAN, p90Apertura = NAN, peggioreSchermo = NAN;
+    double medianaApertura = NAN, p90Apertura = NAN, peggioreSchermo = NAN, medianaBox = NAN;
     std::string nomePeggiore;
     for (const Campi& c : righeCambi) {
         const std::string tipo = c.at("");
@@ -344,6 +344,10 @@ int main(int argc, char* argv[])
             if (Testo(c, "kind") == "open") {
                 medianaApertura = Numero(c, "median_us") / 1000;
                 p90Apertura = Numero(c, "p90_us") / 1000;
+            }
+            if (Testo(c, "kind") == "box") {
+                medianaBox = Numero(c, "median_us") / 1000;
+                continue;
             }
             if (!(Numero(c, "median_us") / 1000 <= peggioreSchermo)) {
                 peggioreSchermo = Numero(c, "median_us") / 1000;
@@ -423,6 +427,7 @@ int main(int argc, char* argv[])
     const bool avvioOk = rapporto <= 1.3;
     const bool cambioOk = medianaApertura < 8.0 && peggioreSchermo < 8.0;
     const bool freddoOk = freddoPeggiore < 50.0;
+    const bool boxOk = medianaBox < 16.0;
     const bool memoriaOk = !caldo.empty() && !fine.empty()
         && Testo(caldo, "widgets") == Testo(fine, "widgets") && Testo(fine, "not_deleted") == "0"
         && crescita <= 256
@@ -436,6 +441,7 @@ int main(int argc, char* argv[])
         medianaApertura, p90Apertura, nomePeggiore.c_str(), peggioreSchermo, Verdetto(cambioOk));
     std::printf("   first (cold) exercise open under 50 ms  : %.2f ms (%s)  %s\n", freddoPeggiore,
         nomeFreddo.c_str(), Verdetto(freddoOk));
+    std::printf("   message box open under 16 ms (median)   : %.2f ms  %s\n", medianaBox, Verdetto(boxOk));
     std::printf(
         "   no memory growth over the round trips   : %+.0f KiB, cycling %+.0f KiB, widgets %s -> %s  %s\n",
         crescita, crescitaCiclo, Testo(caldo, "widgets").c_str(), Testo(fine, "widgets").c_str(),
