@@ -51,8 +51,8 @@ void AdattaAllaScala(QMessageBox& box)
         for (int i = 0; i < griglia->count(); ++i) {
             if (QSpacerItem* spazio = griglia->itemAt(i)->spacerItem()) {
                 const QSize misura = spazio->sizeHint();
-                spazio->changeSize(qRound(misura.width() * scala), misura.height(), QSizePolicy::Fixed,
-                    QSizePolicy::Fixed);
+                spazio->changeSize(
+                    qRound(misura.width() * scala), misura.height(), QSizePolicy::Fixed, QSizePolicy::Fixed);
             }
         }
         griglia->invalidate();

@@ -80,7 +80,8 @@ QSize StileScalato::sizeFromContents(
     return { int(std::lround(base.width() * scala_)), int(std::lround(base.height() * scala_)) };
 }
 
-QIcon StileScalato::standardIcon(StandardPixmap figura, const QStyleOption* opzione, const QWidget* widget) const
+QIcon StileScalato::standardIcon(
+    StandardPixmap figura, const QStyleOption* opzione, const QWidget* widget) const
 {
     const QIcon icona = QProxyStyle::standardIcon(figura, opzione, widget);
     // QIcon never enlarges a picture, and the style's own ones may come only at

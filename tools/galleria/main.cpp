@@ -115,7 +115,8 @@ bool RitraiDomanda(const QString& nome, QSize dimensioni, const QDir& cartella, 
             return;
         QPixmap immagine = schermo->grab();
         const QPixmap figura = box->grab();
-        const QPoint angolo((immagine.width() - figura.width()) / 2, (immagine.height() - figura.height()) / 2);
+        const QPoint angolo(
+            (immagine.width() - figura.width()) / 2, (immagine.height() - figura.height()) / 2);
         QPainter pittore(&immagine);
         pittore.drawPixmap(angolo, figura);
         pittore.setPen(Qt::darkGray);

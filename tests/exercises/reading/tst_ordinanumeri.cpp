@@ -9,9 +9,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QStyleOptionButton>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QToolButton>
 
 #include <algorithm>
@@ -559,7 +559,8 @@ void TestOrdinaNumeri::segniInScala()
         QStyleOptionButton stile;
         stile.initFrom(opzione);
         stile.text = opzione->text();
-        const QRect segno = opzione->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &stile, opzione);
+        const QRect segno
+            = opzione->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &stile, opzione);
         QVERIFY2(InScala(segno.width(), 14, scala), qPrintable(QString::number(segno.width())));
         QVERIFY2(InScala(segno.height(), 14, scala), qPrintable(QString::number(segno.height())));
         QVERIFY(opzione->rect().contains(segno));
