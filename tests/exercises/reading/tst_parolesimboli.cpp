@@ -179,7 +179,9 @@ void TestParoleSimboli::dalMenu()
     // The task is read from the shared table of names.
     a.programma.stato.NomiPosizioni[5] = "cinque";
     a.casuale.intero(0, 4);
-    QTest::mouseClick(Comando(a, 3), Qt::LeftButton);
+    // A finger's tap answers as a click does.
+    Tocca(Comando(a, 3), Puntatore::Dito);
+    QCOMPARE(a.trova<QLabel>("EtichettaEsatti")->text(), " 1");
     a.casuale.intero(0, 18);
     a.casuale.intero(5, 7);
     QTest::mouseClick(a.trova<QToolButton>("BottoneAvanti"), Qt::LeftButton);
