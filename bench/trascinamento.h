@@ -43,11 +43,13 @@ inline std::vector<std::array<qint64, 3>> MisuraTrascinamento(
             w, punto, w->mapToGlobal(punto), tasti, Qt::LeftButton, tipo, Qt::NoModifier, tempo);
     };
     invia(inizio, Qt::LeftButton, QEvent::MouseButtonPress);
+    // The first move lifts the piece at the middle of the window; then a figure
+    // of eight round it, a few pixels a step, as a hand goes.
+    const QPointF centro = QRectF(finestra->rect()).center();
     QPointF punto = inizio;
     for (int i = 0; i <= mosse; ++i) {
-        // Round a wide loop over the screen, a few pixels a step, as a hand goes.
-        const double angolo = i * 0.02;
-        punto = inizio + QPointF(500 * std::sin(angolo), 300 * (1 - std::cos(angolo)) + 20);
+        const double angolo = i * 0.01;
+        punto = centro + QPointF(600 * std::sin(angolo), 250 * std::sin(2 * angolo));
         sonda.arma([](const QWidget* w) { return w->objectName() == QLatin1String("CopiaSollevata"); });
         const qint64 partenza = AdessoNs();
         invia(punto, Qt::LeftButton, QEvent::MouseMove);
