@@ -73,11 +73,12 @@ class Trascinamento final : public QObject {
 public:
     static Trascinamento& istanza()
     {
-        static QPointer<Trascinamento> unico;
-        if (!unico)
-            unico = new Trascinamento(qApp);
-        return *unico;
+        if (!unico())
+            unico() = new Trascinamento(qApp);
+        return *unico();
     }
+    // The hand also serves code with no application: there is no drag to tell then.
+    static Trascinamento* seEsiste() { return unico(); }
 
     void premi(QWidget* controllo, const QMouseEvent* evento)
     {
@@ -172,6 +173,12 @@ protected:
     }
 
 private:
+    static QPointer<Trascinamento>& unico()
+    {
+        static QPointer<Trascinamento> istanza;
+        return istanza;
+    }
+
     explicit Trascinamento(QObject* parent)
         : QObject(parent)
     {
@@ -298,7 +305,8 @@ bool DaDitoOPenna(const QPointerEvent* evento)
 
 bool PezzoSollevato()
 {
-    return Trascinamento::istanza().sollevato();
+    const Trascinamento* trascinamento = Trascinamento::seEsiste();
+    return trascinamento && trascinamento->sollevato();
 }
 
 Etichetta* CasellaDiRilascio(const QWidget* finestra, QPointF globale)
@@ -428,7 +436,8 @@ bool Prendi(QWidget* controllo)
     if (!Trascinabile(controllo) || !controllo->isEnabled())
         return false;
     Mano() = Trascinato { DidascaliaDi(controllo), EtichettaDi(controllo), controllo };
-    Trascinamento::istanza().manoCambiata();
+    if (Trascinamento* trascinamento = Trascinamento::seEsiste())
+        trascinamento->manoCambiata();
     return true;
 }
 
@@ -447,7 +456,8 @@ std::optional<Trascinato> PezzoInMano()
 void SvuotaMano()
 {
     Mano().reset();
-    Trascinamento::istanza().manoCambiata();
+    if (Trascinamento* trascinamento = Trascinamento::seEsiste())
+        trascinamento->manoCambiata();
 }
 
 QString EtichettaDi(const QWidget* controllo)

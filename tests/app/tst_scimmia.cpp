@@ -125,9 +125,11 @@ struct Scimmia {
                 w, Tasti[a(int(std::size(Tasti)))], a(6) == 0 ? Qt::KeypadModifier : Qt::NoModifier);
             break;
         }
-        case 6: { // a drag of one of the screen's controls to a point of a label, by mouse or finger
+        case 6: { // a drag of one of the screen's pieces to a point of a label, by mouse or finger
+            QList<QWidget*> pezzi = controlli<QWidget>();
+            pezzi.removeIf([](const QWidget* w) { return !Trascinabile(w); });
             QLabel* bersaglio = uno(controlli<QLabel>());
-            QWidget* sorgente = uno(controlli<QWidget>());
+            QWidget* sorgente = uno(pezzi);
             if (!bersaglio || !sorgente || !bersaglio->isVisible())
                 break;
             const QPoint punto = bersaglio->mapTo(

@@ -114,7 +114,7 @@ bool TrascinaIn(QWidget* pezzo, QPoint punto, Puntatore via)
     QWidget* finestra = pezzo->window();
     QWindow* w = finestra->windowHandle();
     const QPoint inizio = pezzo->mapTo(finestra, pezzo->rect().center());
-    constexpr int Passi = 4;
+    constexpr int Passi = 2;
     bool presa = false;
     if (via == Puntatore::Mouse) {
         QTest::mousePress(w, Qt::LeftButton, {}, inizio);
