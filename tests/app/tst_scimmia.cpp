@@ -132,8 +132,8 @@ struct Scimmia {
             QWidget* sorgente = uno(pezzi);
             if (!bersaglio || !sorgente || !bersaglio->isVisible())
                 break;
-            const QPoint punto = bersaglio->mapTo(
-                bersaglio->window(), QPoint(a(std::max(1, bersaglio->width())), a(std::max(1, bersaglio->height()))));
+            const QPoint punto = bersaglio->mapTo(bersaglio->window(),
+                QPoint(a(std::max(1, bersaglio->width())), a(std::max(1, bersaglio->height()))));
             TrascinaIn(sorgente, punto, a(2) == 0 ? Puntatore::Mouse : Puntatore::Dito);
             break;
         }

@@ -322,7 +322,17 @@ void TestUi::trascinaColDito()
     QVERIFY(!PezzoInMano());
 }
 
-enum class Annullamento { Esc, NelVuoto, Fuori, SuAltro, SecondoDito, Modale, Nascosto, Disattivato, AltroPulsante };
+enum class Annullamento {
+    Esc,
+    NelVuoto,
+    Fuori,
+    SuAltro,
+    SecondoDito,
+    Modale,
+    Nascosto,
+    Disattivato,
+    AltroPulsante
+};
 
 void TestUi::trascinamentoAnnullato_data()
 {
@@ -370,7 +380,8 @@ void TestUi::trascinamentoAnnullato()
     QDialog messaggio;
     switch (come) {
     case Annullamento::Esc:
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &b.schermo, Qt::Key_Escape);
+        QTest::keyClick(
+            QApplication::focusWidget() ? QApplication::focusWidget() : &b.schermo, Qt::Key_Escape);
         break;
     case Annullamento::SecondoDito:
         // A palm resting on the board.
@@ -430,7 +441,8 @@ void TestUi::ridisegnaSoloLaCopia()
         {
             if (e->type() == QEvent::Paint && o->isWidgetType()) {
                 auto* widget = static_cast<QWidget*>(o);
-                ridipinto += static_cast<QPaintEvent*>(e)->region().translated(widget->mapTo(widget->window(), QPoint()));
+                ridipinto += static_cast<QPaintEvent*>(e)->region().translated(
+                    widget->mapTo(widget->window(), QPoint()));
             }
             return false;
         }

@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QStyleHints>
-#include <QWindow>
 #include <QToolButton>
+#include <QWindow>
 
 Q_DECLARE_METATYPE(PallineAbaco)
 

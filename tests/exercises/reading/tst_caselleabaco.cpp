@@ -277,8 +277,8 @@ void TestCaselleAbaco::inserisci_data()
                                     << QList<int> { 4, 5, 6 } << "m" << -1 << Puntatore::Mouse;
     QTest::newRow("FormInsL da 537") << "FormInsL" << QSize(800, 600) << 2 << 5 << 6 << QList<int> { 0, 1, 2 }
                                      << "da" << -1 << Puntatore::Mouse;
-    QTest::newRow("FormInsL uk 5,37")
-        << "FormInsL" << QSize(1920, 1080) << 0 << 2 << 3 << QList<int> { 0, 1, 2 } << "uk" << 0 << Puntatore::Mouse;
+    QTest::newRow("FormInsL uk 5,37") << "FormInsL" << QSize(1920, 1080) << 0 << 2 << 3
+                                      << QList<int> { 0, 1, 2 } << "uk" << 0 << Puntatore::Mouse;
     QTest::newRow("FormInsL1 53,7, dito") << "FormInsL1" << QSize(1920, 1080) << -1 << 3 << 6
                                           << QList<int> { 2, 3, 4 } << QString() << 1 << Puntatore::Dito;
     QTest::newRow("FormInsL h 5,3, dito") << "FormInsL" << QSize(1920, 1080) << 1 << 1 << 5
