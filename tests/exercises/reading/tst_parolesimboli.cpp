@@ -98,6 +98,7 @@ private slots:
     void ognePostoPerNome();
     void clicUnaVolta_data();
     void clicUnaVolta();
+    void toccoRisponde();
     void duranteUnMessaggio();
     void posti_data();
     void posti();
@@ -179,9 +180,7 @@ void TestParoleSimboli::dalMenu()
     // The task is read from the shared table of names.
     a.programma.stato.NomiPosizioni[5] = "cinque";
     a.casuale.intero(0, 4);
-    // A finger's tap answers as a click does.
-    Tocca(Comando(a, 3), Puntatore::Dito);
-    QCOMPARE(a.trova<QLabel>("EtichettaEsatti")->text(), " 1");
+    QTest::mouseClick(Comando(a, 3), Qt::LeftButton);
     a.casuale.intero(0, 18);
     a.casuale.intero(5, 7);
     QTest::mouseClick(a.trova<QToolButton>("BottoneAvanti"), Qt::LeftButton);
@@ -305,6 +304,22 @@ void TestParoleSimboli::clicUnaVolta()
     a.casuale.intero(0, 4);
     QTest::keyClick(Comando(a, 0), Qt::Key_Space);
     QCOMPARE(Conta(a, true), 2);
+}
+
+void TestParoleSimboli::toccoRisponde()
+{
+    // A finger's tap is a click on the symbols: a wrong one, then the right one.
+    Ambiente a;
+    a.casuale.intero(0, 18);
+    a.casuale.intero(4, 7); // decimo, d
+    QVERIFY(a.apri("FormSimL"));
+    Tocca(Comando(a, 0), Puntatore::Dito);
+    QCOMPARE(a.trova<QLabel>("EtichettaErrati")->text(), " 1");
+    a.casuale.intero(3, 4);
+    Tocca(Comando(a, 4), Puntatore::Dito);
+    QCOMPARE(a.trova<QLabel>("EtichettaEsatti")->text(), " 1");
+    QVERIFY(a.trova<QToolButton>("BottoneAvanti")->isEnabled());
+    QVERIFY(a.casuale.vuota());
 }
 
 void TestParoleSimboli::duranteUnMessaggio()
