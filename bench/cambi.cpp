@@ -4,6 +4,7 @@
 // real message box over an exercise.
 
 #include "sonda.h"
+#include "trascinamento.h"
 
 #include "catalogo.h"
 #include "esercizi.h"
@@ -336,6 +337,24 @@ int main(int argc, char* argv[])
     StampaSerie("box", esercizio, QStringLiteral("QMessageBox"), QStringLiteral("mnuEsci"),
         ApriMessaggi(navigatore, sonda, opzioni.perSchermo));
     corsa.vai(numeri);
+
+    // A digit lifted, then carried round a 1920 x 1080 window.
+    {
+        constexpr int Mosse = 300;
+        const auto tempi = Banco::MisuraTrascinamento(navigatore, sonda, Mosse);
+        Serie mosse;
+        for (std::size_t i = 0; i < tempi.size(); ++i) {
+            const Cambio c { tempi[i][0], tempi[i][1], tempi[i][2] };
+            if (i == 0)
+                StampaFreddo(QStringLiteral("FormInsL1"), QStringLiteral("lift"), c);
+            else
+                mosse.aggiungi(c);
+        }
+        StampaSerie("drag", QStringLiteral("FormInsL1"), QStringLiteral("move"),
+            QStringLiteral("ComandoNumero(0)@1920x1080"), mosse);
+        if (int(tempi.size()) <= Mosse)
+            ++corsa.fallimenti;
+    }
 
     // Memory again, over round trips that cycle through every built screen.
     if (!aperti.empty()) {

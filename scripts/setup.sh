@@ -12,6 +12,8 @@ packages=(
   # run time: the SVG image plugin, the sound back end, X for a real screen
   libqt6svg6 libqt6multimedia6 gstreamer1.0-plugins-base
   libxkbcommon-x11-0 libxcb-cursor0 libgl1
+  # Qt's Wayland platform, and a headless compositor for its test
+  qt6-wayland weston
   # free fonts that stand in for "Arial", "Comic Sans MS" and "MS Sans Serif"
   fontconfig fonts-liberation fonts-comic-neue fonts-dejavu-core
   # headless screens for the gallery and for anyone without a display

@@ -6,12 +6,11 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QDataStream>
-#include <QDrag>
-#include <QDropEvent>
-#include <QIODevice>
-#include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPointingDevice>
+#include <QStyleHints>
+#include <QWindow>
 
 namespace {
 const char* const ProprietaEtichetta = "virgolandiaEtichetta";
@@ -34,7 +33,235 @@ QString DidascaliaDi(const QWidget* controllo)
     return QString();
 }
 
-// Starts the drag on the press itself, as the program's controls always have.
+bool BloccataDaModale(const QWidget* controllo)
+{
+    QWidget* modale = QApplication::activeModalWidget();
+    return modale && modale != controllo->window();
+}
+
+// The picture of the carried piece: above every control of the window, at the
+// canvas's scale as the piece itself is, and invisible to the pointer.
+class CopiaSollevata final : public QWidget {
+public:
+    CopiaSollevata(const QPixmap& figura, QWidget* finestra)
+        : QWidget(finestra)
+        , figura_(figura)
+    {
+        setObjectName(QStringLiteral("CopiaSollevata"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        resize(figura.deviceIndependentSize().toSize());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter pittore(this);
+        pittore.drawPixmap(0, 0, figura_);
+    }
+
+private:
+    QPixmap figura_;
+};
+
+enum class Fase { Ferma, Premuta, Sollevata, Annullata };
+
+// The one pointer drag of the program. From the press on a piece to the release
+// it watches the application's events: the moves and the release wherever they
+// land, Escape, a second touch point, the window blocked or left, the piece
+// hidden or disabled. It needs nothing from the platform but mouse events.
+class Trascinamento final : public QObject {
+public:
+    static Trascinamento& istanza()
+    {
+        if (!unico())
+            unico() = new Trascinamento(qApp);
+        return *unico();
+    }
+    // The hand also serves code with no application: there is no drag to tell then.
+    static Trascinamento* seEsiste() { return unico(); }
+
+    void premi(QWidget* controllo, const QMouseEvent* evento)
+    {
+        termina();
+        fase_ = Fase::Premuta;
+        sorgente_ = controllo;
+        partenza_ = evento->globalPosition();
+        dito_ = DaDitoOPenna(evento);
+        presa_ = evento->position().toPoint();
+        QWindow* finestra = controllo->window()->windowHandle();
+        focoAllaPresa_ = finestra && QGuiApplication::focusWindow() == finestra;
+        qApp->installEventFilter(this);
+    }
+
+    bool sollevato() const { return fase_ == Fase::Sollevata; }
+
+    // Someone else changed the hand (a new task, an accessibility action): the
+    // carried piece is no longer the one in it.
+    void manoCambiata()
+    {
+        if (fase_ == Fase::Sollevata && (!Mano() || Mano()->sorgente != sorgente_.data()))
+            annulla();
+    }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (fase_ == Fase::Ferma)
+            return false;
+        if (!sorgente_ && fase_ != Fase::Annullata)
+            annulla();
+        switch (evento->type()) {
+        case QEvent::MouseMove:
+            if (!oggetto->isWidgetType())
+                return false;
+            if (!(static_cast<QMouseEvent*>(evento)->buttons() & Qt::LeftButton)) {
+                // The release went elsewhere (another program took the pointer).
+                annulla();
+                termina();
+                return false;
+            }
+            muovi(static_cast<QMouseEvent*>(evento)->globalPosition());
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (!oggetto->isWidgetType())
+                return false;
+            if (static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+                if (fase_ == Fase::Sollevata)
+                    rilascia(static_cast<QMouseEvent*>(evento)->globalPosition());
+                termina();
+            }
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (!oggetto->isWidgetType())
+                return false;
+            if (static_cast<QMouseEvent*>(evento)->buttons() == static_cast<QMouseEvent*>(evento)->button()) {
+                // The release of the last drag never came: this press starts afresh.
+                termina();
+                return false;
+            }
+            // Another button during a drag puts the piece back.
+            annulla();
+            return true;
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(evento)->key() != Qt::Key_Escape || fase_ == Fase::Annullata)
+                return false;
+            annulla();
+            return true;
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+            // A palm or a second finger: no second drag, and this one ends.
+            if (static_cast<QTouchEvent*>(evento)->pointCount() > 1)
+                annulla();
+            return false;
+        case QEvent::WindowBlocked:
+        case QEvent::WindowDeactivate:
+            if (sorgente_ && oggetto == sorgente_->window())
+                annulla();
+            return false;
+        case QEvent::Hide:
+        case QEvent::EnabledChange:
+            // The screen changing, the piece used up: what is carried is gone.
+            if (sorgente_ && oggetto->isWidgetType()
+                && (oggetto == sorgente_.data() || static_cast<QWidget*>(oggetto)->isAncestorOf(sorgente_))
+                && (evento->type() == QEvent::Hide || !sorgente_->isEnabled()))
+                annulla();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    static QPointer<Trascinamento>& unico()
+    {
+        static QPointer<Trascinamento> istanza;
+        return istanza;
+    }
+
+    explicit Trascinamento(QObject* parent)
+        : QObject(parent)
+    {
+        connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState stato) {
+            if (stato != Qt::ApplicationActive)
+                annulla();
+        });
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* fuoco) {
+            const QWindow* mia = sorgente_ ? sorgente_->window()->windowHandle() : nullptr;
+            if (fuoco != mia && (fuoco || focoAllaPresa_))
+                annulla();
+        });
+    }
+
+    void muovi(QPointF globale)
+    {
+        if (fase_ == Fase::Premuta
+            && (globale - partenza_).manhattanLength() >= QApplication::startDragDistance())
+            solleva();
+        if (fase_ == Fase::Sollevata)
+            copia_->move(copia_->parentWidget()->mapFromGlobal(globale).toPoint() - presa_);
+    }
+
+    void solleva()
+    {
+        if (!sorgente_->isEnabled() || !sorgente_->isVisible() || BloccataDaModale(sorgente_)
+            || !Prendi(sorgente_)) {
+            annulla();
+            return;
+        }
+        copia_ = new CopiaSollevata(sorgente_->grab(), sorgente_->window());
+        if (dito_) {
+            // Above the finger or the pen, which would hide the digit.
+            presa_ = { copia_->width() / 2, copia_->height() + copia_->height() / 4 };
+        }
+        fase_ = Fase::Sollevata;
+        copia_->raise();
+        copia_->show();
+    }
+
+    void rilascia(QPointF globale)
+    {
+        Etichetta* casella = CasellaDiRilascio(sorgente_->window(), globale);
+        const bool nostro = Mano() && Mano()->sorgente == sorgente_.data();
+        fase_ = Fase::Annullata;
+        delete copia_;
+        if (!nostro)
+            return;
+        if (!casella || BloccataDaModale(casella) || !casella->posa())
+            SvuotaMano();
+    }
+
+    // The piece goes back: no copy, nothing in the hand; the pointer still down
+    // is ignored until it is let go.
+    void annulla()
+    {
+        if (fase_ == Fase::Ferma || fase_ == Fase::Annullata)
+            return;
+        const bool nostro = fase_ == Fase::Sollevata && Mano() && Mano()->sorgente == sorgente_.data();
+        fase_ = Fase::Annullata;
+        delete copia_;
+        if (nostro)
+            SvuotaMano();
+    }
+
+    void termina()
+    {
+        annulla();
+        fase_ = Fase::Ferma;
+        sorgente_ = nullptr;
+        qApp->removeEventFilter(this);
+    }
+
+    Fase fase_ = Fase::Ferma;
+    QPointer<QWidget> sorgente_;
+    QPointer<CopiaSollevata> copia_;
+    QPointF partenza_;
+    QPoint presa_;
+    bool dito_ = false;
+    bool focoAllaPresa_ = false;
+};
+
+// Hands a left press on a draggable control to the drag, which may lift it.
 class Trascinatore final : public QObject {
 public:
     explicit Trascinatore(QWidget* controllo)
@@ -46,16 +273,16 @@ public:
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
-        if (oggetto != controllo_ || evento->type() != QEvent::MouseButtonPress || !controllo_->isEnabled()
-            || !Trascinabile(controllo_))
+        // The second press of a quick double tap comes as a double click only.
+        const bool premuto
+            = evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonDblClick;
+        if (oggetto != controllo_ || !premuto || !controllo_->isEnabled() || !Trascinabile(controllo_))
             return false;
-        if (static_cast<QMouseEvent*>(evento)->button() != Qt::LeftButton)
+        auto* pressione = static_cast<QMouseEvent*>(evento);
+        if (pressione->button() != Qt::LeftButton)
             return false;
-        auto* trascinamento = new QDrag(controllo_);
-        trascinamento->setMimeData(CreaDatiTrascinamento(DidascaliaDi(controllo_), EtichettaDi(controllo_)));
-        trascinamento->setPixmap(controllo_->grab());
-        trascinamento->setHotSpot(static_cast<QMouseEvent*>(evento)->position().toPoint());
-        trascinamento->exec(Qt::MoveAction);
+        if (!BloccataDaModale(controllo_))
+            Trascinamento::istanza().premi(controllo_, pressione);
         return true;
     }
 
@@ -64,27 +291,33 @@ private:
 };
 } // namespace
 
-QMimeData* CreaDatiTrascinamento(const QString& didascalia, const QString& etichetta)
+bool DaDitoOPenna(const QPointerEvent* evento)
 {
-    QByteArray byte;
-    QDataStream flusso(&byte, QIODevice::WriteOnly);
-    flusso << didascalia << etichetta;
-    auto* dati = new QMimeData;
-    dati->setData(TipoTrascinamento, byte);
-    return dati;
+    switch (evento->device() ? evento->device()->type() : QInputDevice::DeviceType::Mouse) {
+    case QInputDevice::DeviceType::TouchScreen:
+    case QInputDevice::DeviceType::Stylus:
+    case QInputDevice::DeviceType::Airbrush:
+        return true;
+    default:
+        return false;
+    }
 }
 
-std::optional<Trascinato> LeggiDatiTrascinamento(const QMimeData* dati, QObject* sorgente)
+bool PezzoSollevato()
 {
-    if (!dati || !dati->hasFormat(TipoTrascinamento))
-        return std::nullopt;
-    QDataStream flusso(dati->data(TipoTrascinamento));
-    Trascinato trascinato;
-    flusso >> trascinato.didascalia >> trascinato.etichetta;
-    if (flusso.status() != QDataStream::Ok)
-        return std::nullopt;
-    trascinato.sorgente = sorgente;
-    return trascinato;
+    const Trascinamento* trascinamento = Trascinamento::seEsiste();
+    return trascinamento && trascinamento->sollevato();
+}
+
+Etichetta* CasellaDiRilascio(const QWidget* finestra, QPointF globale)
+{
+    // As a platform drop finds its target: the control under the point, or the
+    // nearest of its parents that takes drops.
+    QWidget* sotto = finestra->childAt(finestra->mapFromGlobal(globale).toPoint());
+    while (sotto && sotto != finestra && !sotto->acceptDrops())
+        sotto = sotto->parentWidget();
+    auto* casella = qobject_cast<Etichetta*>(sotto);
+    return casella && casella->acceptDrops() && casella->isEnabled() ? casella : nullptr;
 }
 
 namespace {
@@ -203,6 +436,8 @@ bool Prendi(QWidget* controllo)
     if (!Trascinabile(controllo) || !controllo->isEnabled())
         return false;
     Mano() = Trascinato { DidascaliaDi(controllo), EtichettaDi(controllo), controllo };
+    if (Trascinamento* trascinamento = Trascinamento::seEsiste())
+        trascinamento->manoCambiata();
     return true;
 }
 
@@ -221,6 +456,8 @@ std::optional<Trascinato> PezzoInMano()
 void SvuotaMano()
 {
     Mano().reset();
+    if (Trascinamento* trascinamento = Trascinamento::seEsiste())
+        trascinamento->manoCambiata();
 }
 
 QString EtichettaDi(const QWidget* controllo)
@@ -254,27 +491,31 @@ bool Etichetta::posa()
 void Etichetta::mousePressEvent(QMouseEvent* evento)
 {
     QLabel::mousePressEvent(evento);
+    if (!azioneDestra_.isEmpty() && evento->button() == Qt::LeftButton && DaDitoOPenna(evento)) {
+        // A touch screen's other button: held in place, told when it is let go or held long enough.
+        tenuta_.start(QGuiApplication::styleHints()->mousePressAndHoldInterval(), this);
+        return;
+    }
     emit premuta(evento->button());
 }
 
-void Etichetta::dragEnterEvent(QDragEnterEvent* evento)
+void Etichetta::mouseReleaseEvent(QMouseEvent* evento)
 {
-    if (auto trascinato = LeggiDatiTrascinamento(evento->mimeData(), evento->source())) {
-        evento->acceptProposedAction();
-        emit sorvolata(*trascinato);
+    QLabel::mouseReleaseEvent(evento);
+    if (tenuta_.isActive()) {
+        tenuta_.stop();
+        if (isEnabled())
+            emit premuta(Qt::LeftButton);
     }
 }
 
-void Etichetta::dragMoveEvent(QDragMoveEvent* evento)
+void Etichetta::timerEvent(QTimerEvent* evento)
 {
-    if (LeggiDatiTrascinamento(evento->mimeData(), evento->source()))
-        evento->acceptProposedAction();
-}
-
-void Etichetta::dropEvent(QDropEvent* evento)
-{
-    if (auto trascinato = LeggiDatiTrascinamento(evento->mimeData(), evento->source())) {
-        evento->acceptProposedAction();
-        emit rilasciata(*trascinato);
+    if (evento->timerId() != tenuta_.timerId()) {
+        QLabel::timerEvent(evento);
+        return;
     }
+    tenuta_.stop();
+    if (isEnabled() && isVisible())
+        emit premuta(Qt::RightButton);
 }

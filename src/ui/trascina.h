@@ -5,17 +5,16 @@
 
 #include <optional>
 
-class QMimeData;
+#include <QBasicTimer>
 
-// What a dragged control carries: its caption and its tag, a free text. Our own
-// MIME type, so that nothing dropped from outside the program is taken.
+class QPointerEvent;
+
+// What a dragged control carries: its caption and its tag, a free text.
 struct Trascinato {
     QString didascalia;
     QString etichetta;
     QPointer<QObject> sorgente;
 };
-
-inline const QString TipoTrascinamento = QStringLiteral("application/x-virgolandia-controllo");
 
 // Accessibility actions that drag without a mouse: a source is taken into the
 // hand, a drop box puts the piece in the hand there, through the box's own drop.
@@ -29,13 +28,20 @@ void InstallaFabbrica();
 std::optional<Trascinato> PezzoInMano();
 void SvuotaMano();
 
-QMimeData* CreaDatiTrascinamento(const QString& didascalia, const QString& etichetta);
-// The carried caption and tag, or nothing when the data are not ours.
-std::optional<Trascinato> LeggiDatiTrascinamento(const QMimeData* dati, QObject* sorgente);
+// A piece carried by a pointer, its copy on view, right now.
+bool PezzoSollevato();
+// The box that takes a piece let go at this point of the screen inside this
+// window, or none (a control that takes no drops, the menu bar, outside).
+class Etichetta;
+Etichetta* CasellaDiRilascio(const QWidget* finestra, QPointF globale);
+// The pointer is a finger or a pen, whose mouse events Qt makes from touch and tablet events.
+bool DaDitoOPenna(const QPointerEvent* evento);
 
-// Lets a label or a button be dragged with the left button, as it is pressed,
-// or taken with the accessibility action "Prendi". The caption is read at the
-// moment of the drag, the tag is the control's own. The control must be one of
+// Lets a label or a button be dragged with the left button (a finger, a pen):
+// pressed and moved past the drag distance, a copy of it follows the pointer
+// inside the window and is put down on the box under the release point. It can
+// also be taken with the accessibility action "Prendi". The caption is read when
+// the piece is lifted, the tag is the control's own. The control must be one of
 // the program's own classes (an Etichetta, or a Bottone from CreaBottone).
 void RendiTrascinabile(QWidget* controllo, const QString& etichetta);
 // Stops a control being dragged or taken, until RendiTrascinabile again.
@@ -50,7 +56,9 @@ void ImpostaEtichetta(QWidget* controllo, const QString& etichetta);
 // A label that tells which mouse button went down on it, and takes drops of our
 // own controls. What a mouse does on it can also be done through accessibility:
 // "Press" for the left button once it is clickable, a named action for the right
-// button where a screen uses it, and "Posa" where it takes drops.
+// button where a screen uses it, and "Posa" where it takes drops. Where the label
+// has a right-button action, a finger or a pen held on it is the right button and
+// a tap the left one, told when the pointer leaves.
 class Etichetta : public QLabel {
     Q_OBJECT
 public:
@@ -61,7 +69,7 @@ public:
     void impostaAzioneDestra(const QString& nome) { azioneDestra_ = nome; }
     const QString& azioneDestra() const { return azioneDestra_; }
 
-    // The piece in the hand dropped here, as a mouse drop: false when the label
+    // The piece in the hand dropped here, as a pointer drop: false when the label
     // takes no drops, is disabled or the hand is empty.
     bool posa();
 
@@ -72,11 +80,11 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* evento) override;
-    void dragEnterEvent(QDragEnterEvent* evento) override;
-    void dragMoveEvent(QDragMoveEvent* evento) override;
-    void dropEvent(QDropEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    void timerEvent(QTimerEvent* evento) override;
 
 private:
     bool cliccabile_ = false;
     QString azioneDestra_;
+    QBasicTimer tenuta_;
 };

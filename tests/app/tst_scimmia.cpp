@@ -6,11 +6,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMimeData>
 
 #include <memory>
 #include <random>
@@ -127,27 +125,16 @@ struct Scimmia {
                 w, Tasti[a(int(std::size(Tasti)))], a(6) == 0 ? Qt::KeypadModifier : Qt::NoModifier);
             break;
         }
-        case 6: { // a drop of one of the screen's controls on a label, by mouse
+        case 6: { // a drag of one of the screen's pieces to a point of a label, by mouse or finger
+            QList<QWidget*> pezzi = controlli<QWidget>();
+            pezzi.removeIf([](const QWidget* w) { return !Trascinabile(w); });
             QLabel* bersaglio = uno(controlli<QLabel>());
-            QWidget* sorgente = uno(controlli<QWidget>());
-            if (!bersaglio || !sorgente)
+            QWidget* sorgente = uno(pezzi);
+            if (!bersaglio || !sorgente || !bersaglio->isVisible())
                 break;
-            QString didascalia;
-            if (auto* b = qobject_cast<QAbstractButton*>(sorgente))
-                didascalia = b->text();
-            else if (auto* l = qobject_cast<QLabel*>(sorgente))
-                didascalia = l->text();
-            std::unique_ptr<QMimeData> dati(CreaDatiTrascinamento(didascalia, EtichettaDi(sorgente)));
-            const QPointF punto(a(std::max(1, bersaglio->width())), a(std::max(1, bersaglio->height())));
-            QDragEnterEvent entra(
-                punto.toPoint(), Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(bersaglio, &entra);
-            if (entra.isAccepted()) {
-                QDropEvent rilascio(punto, Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
-                rilascio.setAccepted(false);
-                // Qt sets the source only for real drags; a drop from outside a drag has none.
-                QApplication::sendEvent(bersaglio, &rilascio);
-            }
+            const QPoint punto = bersaglio->mapTo(bersaglio->window(),
+                QPoint(a(std::max(1, bersaglio->width())), a(std::max(1, bersaglio->height()))));
+            TrascinaIn(sorgente, punto, a(2) == 0 ? Puntatore::Mouse : Puntatore::Dito);
             break;
         }
         case 7: { // an action through the accessibility interface

@@ -71,6 +71,7 @@ private slots:
     void unaSecondaCopiaERifiutata();
     void unaCopiaCadutaNonBlocca();
     void menuPrincipale();
+    void toccoSuiMenu();
     void catalogoCompleto();
     void bottoniDelMenu_data();
     void bottoniDelMenu();
@@ -182,6 +183,23 @@ void TestShell::menuPrincipale()
     const QImage immagine = a.corrente()->grab().toImage();
     const QPoint vuoto = check->mapTo(a.corrente(), QPoint(check->width() - 3, check->height() / 2));
     QCOMPARE(immagine.pixelColor(vuoto), a.corrente()->sfondo());
+}
+
+void TestShell::toccoSuiMenu()
+{
+    // A finger's tap is a click on the menu buttons and on the sounds box.
+    Ambiente a;
+    Apri(a, "FormMenu");
+    Tocca(a.trova<QCheckBox>("Check1"), Puntatore::Dito);
+    QVERIFY(!a.programma.stato.SuoniAttivi);
+    a.casuale.intero(0, 18);
+    Tocca(a.trova<QAbstractButton>("Command3"), Puntatore::Dito);
+    EliminaRinviati();
+    QCOMPARE(Nome(a), "FormMenuNumeri");
+    PrimoCompito(a.casuale);
+    Tocca(a.trova<QAbstractButton>("Command19"), Puntatore::Dito);
+    EliminaRinviati();
+    QCOMPARE(Nome(a), "FormInsL1");
 }
 
 void TestShell::catalogoCompleto()

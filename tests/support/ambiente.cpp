@@ -3,6 +3,7 @@
 #include "controlli.h"
 #include "principale.h"
 #include "schermata.h"
+#include "trascina.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -10,7 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointingDevice>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -109,4 +112,57 @@ bool InScala(int misura, int allaScalaUno, double scala)
         return misura == allaScalaUno;
     const double attesa = allaScalaUno * scala;
     return std::abs(misura - attesa) <= std::max(2.0, attesa * 0.05);
+}
+
+QPointingDevice* SchermoTattile()
+{
+    static QPointingDevice* const schermo = QTest::createTouchDevice();
+    return schermo;
+}
+
+bool TrascinaIn(QWidget* pezzo, QPoint punto, Puntatore via)
+{
+    QWidget* finestra = pezzo->window();
+    QWindow* w = finestra->windowHandle();
+    const QPoint inizio = pezzo->mapTo(finestra, pezzo->rect().center());
+    constexpr int Passi = 2;
+    bool presa = false;
+    if (via == Puntatore::Mouse) {
+        QTest::mousePress(w, Qt::LeftButton, {}, inizio);
+        for (int i = 1; i <= Passi; ++i)
+            QTest::mouseMove(w, inizio + (punto - inizio) * i / Passi);
+        presa = PezzoSollevato() && CasellaDiRilascio(finestra, finestra->mapToGlobal(QPointF(punto)));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, punto);
+    } else {
+        auto dito = QTest::touchEvent(w, SchermoTattile(), false);
+        dito.press(0, inizio).commit();
+        for (int i = 1; i <= Passi; ++i)
+            dito.move(0, inizio + (punto - inizio) * i / Passi).commit();
+        presa = PezzoSollevato() && CasellaDiRilascio(finestra, finestra->mapToGlobal(QPointF(punto)));
+        dito.release(0, punto).commit();
+    }
+    return presa;
+}
+
+bool Trascina(QWidget* pezzo, QWidget* casella, Puntatore via)
+{
+    return TrascinaIn(pezzo, casella->mapTo(pezzo->window(), casella->rect().center()), via);
+}
+
+void Tocca(QWidget* controllo, Puntatore via)
+{
+    QWindow* w = controllo->window()->windowHandle();
+    const QPoint punto = controllo->mapTo(controllo->window(), controllo->rect().center());
+    if (via == Puntatore::Mouse) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, punto);
+    } else {
+        auto dito = QTest::touchEvent(w, SchermoTattile(), false);
+        dito.press(0, punto).commit();
+        dito.release(0, punto).commit();
+    }
+}
+
+bool NienteSollevato(const QWidget* finestra)
+{
+    return !PezzoSollevato() && !finestra->findChild<QWidget*>(QStringLiteral("CopiaSollevata"));
 }

@@ -8,6 +8,7 @@
 #include <QTest>
 
 class QLineEdit;
+class QPointingDevice;
 
 // A whole program with scripted services, building the real screens.
 class Ambiente {
@@ -43,6 +44,19 @@ bool PremiAccessibile(QWidget* controllo);
 // counters, the face, the sound ("si1" to "si4", or "no"), "avanti" on only
 // after a right answer, and the answer box off then, its text kept.
 void VerificaPrimaRisposta(const Ambiente& a, bool esatta, const QString& suono, const QString& risposta);
+// What a pupil drags and taps with; Qt makes mouse events from the finger's touch events.
+enum class Puntatore { Mouse, Dito };
+// The touch screen the finger is on.
+QPointingDevice* SchermoTattile();
+// Drags a piece from its centre to a point of its window, pressed, moved in steps
+// and let go through the window as real input; true when a box under the point
+// took the piece, lifted and let go there.
+bool TrascinaIn(QWidget* pezzo, QPoint punto, Puntatore via = Puntatore::Mouse);
+bool Trascina(QWidget* pezzo, QWidget* casella, Puntatore via = Puntatore::Mouse);
+// A press and a release at the centre of a control, through its window.
+void Tocca(QWidget* controllo, Puntatore via);
+// No piece carried and no copy of one left on view in the window.
+bool NienteSollevato(const QWidget* finestra);
 // The number of top-level widgets still alive.
 int FinestreAperte();
 

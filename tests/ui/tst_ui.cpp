@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -17,12 +18,14 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 class TestUi : public QObject {
     Q_OBJECT
@@ -37,6 +40,11 @@ private slots:
     void rigaIntera();
     void trascinaERilascia();
     void trascinaSenzaMouse();
+    void trascinaColDito_data();
+    void trascinaColDito();
+    void trascinamentoAnnullato_data();
+    void trascinamentoAnnullato();
+    void ridisegnaSoloLaCopia();
     void cliccaSenzaMouse();
     void invioSulRilascio();
     void virgolaDelTastierino_data();
@@ -189,18 +197,16 @@ void TestUi::trascinaERilascia()
     connect(casella, &Etichetta::sorvolata, [&sorvoli](const Trascinato& t) { sorvoli << t; });
     connect(casella, &Etichetta::rilasciata, [&rilasci](const Trascinato& t) { rilasci << t; });
 
-    // One of our own controls: taken, with its caption and its tag.
-    std::unique_ptr<QMimeData> dati(CreaDatiTrascinamento(cifra->text(), EtichettaDi(cifra)));
-    QDragEnterEvent entra(QPoint(10, 10), Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(casella, &entra);
-    QVERIFY(entra.isAccepted());
-    QDropEvent rilascio(QPointF(10, 10), Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(casella, &rilascio);
-    QVERIFY(rilascio.isAccepted());
+    // Lifted by the mouse and put on the box: taken, with its caption, its tag
+    // and its source; the box is entered as the piece lands.
+    QVERIFY(Trascina(cifra, casella));
     QCOMPARE(sorvoli.size(), 1);
     QCOMPARE(rilasci.size(), 1);
     QCOMPARE(rilasci[0].didascalia, " 7");
     QCOMPARE(rilasci[0].etichetta, "decimi");
+    QCOMPARE(rilasci[0].sorgente.data(), cifra);
+    QVERIFY(NienteSollevato(&schermo));
+    QVERIFY(!PezzoInMano());
 
     // Text dragged in from another program is refused.
     QMimeData estranei;
@@ -213,14 +219,9 @@ void TestUi::trascinaERilascia()
     rilascioEstraneo.setAccepted(false);
     QApplication::sendEvent(casella, &rilascioEstraneo);
     QCOMPARE(rilasci.size(), 1);
-    QVERIFY(!LeggiDatiTrascinamento(&estranei, nullptr));
-    // Our type with broken content is refused too.
-    QMimeData rotti;
-    rotti.setData(TipoTrascinamento, "\x01");
-    QVERIFY(!LeggiDatiTrascinamento(&rotti, nullptr));
 
-    // Pressing the source starts a drag that returns at once here; the other
-    // buttons are told to the label.
+    // A left press on the source belongs to the drag, and lifts nothing until the
+    // pointer moves; the other buttons are told to the label.
     QList<Qt::MouseButton> premuti;
     connect(cifra, &Etichetta::premuta, [&premuti](Qt::MouseButton b) { premuti << b; });
     QTest::mousePress(cifra, Qt::RightButton);
@@ -231,6 +232,244 @@ void TestUi::trascinaERilascia()
     QCOMPARE(premuti.size(), 1); // the left press became the drag
     ImpostaEtichetta(cifra, "centesimi");
     QCOMPARE(EtichettaDi(cifra), "centesimi");
+}
+
+namespace {
+// A piece, a box that takes it and a label that does not, on an active window.
+struct Banco {
+    QWidget schermo;
+    Etichetta* cifra = new Etichetta(" 7", &schermo);
+    Etichetta* casella = new Etichetta(QString(), &schermo);
+    Etichetta* altra = new Etichetta("altra", &schermo);
+    QList<Trascinato> rilasci;
+
+    Banco()
+    {
+        schermo.resize(400, 300);
+        cifra->setGeometry(10, 10, 40, 40);
+        RendiTrascinabile(cifra, "decimi");
+        casella->setGeometry(200, 10, 60, 60);
+        casella->accettaRilasci(true);
+        altra->setGeometry(100, 200, 60, 30);
+        QObject::connect(casella, &Etichetta::rilasciata, [this](const Trascinato& t) { rilasci << t; });
+        schermo.show();
+        schermo.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&schermo));
+    }
+    QPoint centro(const QWidget* w) const { return w->geometry().center(); }
+};
+} // namespace
+
+void TestUi::trascinaColDito_data()
+{
+    QTest::addColumn<Puntatore>("via");
+    QTest::newRow("mouse") << Puntatore::Mouse;
+    QTest::newRow("dito") << Puntatore::Dito;
+}
+
+void TestUi::trascinaColDito()
+{
+    QFETCH(Puntatore, via);
+    Banco b;
+    QWindow* w = b.schermo.windowHandle();
+    const QPoint inizio = b.centro(b.cifra);
+    const QPoint sopra = b.centro(b.casella);
+    auto dito = QTest::touchEvent(w, SchermoTattile(), false);
+    auto premi = [&](QPoint p) {
+        if (via == Puntatore::Mouse)
+            QTest::mousePress(w, Qt::LeftButton, {}, p);
+        else
+            dito.press(0, p).commit();
+    };
+    auto muovi = [&](QPoint p) {
+        if (via == Puntatore::Mouse)
+            QTest::mouseMove(w, p);
+        else
+            dito.move(0, p).commit();
+    };
+    auto lascia = [&](QPoint p) {
+        if (via == Puntatore::Mouse)
+            QTest::mouseRelease(w, Qt::LeftButton, {}, p);
+        else
+            dito.release(0, p).commit();
+    };
+
+    // A few pixels of wobble are a tap, not a drag.
+    const int poco = QApplication::startDragDistance() - 2;
+    premi(inizio);
+    muovi(inizio + QPoint(poco / 2, poco / 2));
+    QVERIFY(!PezzoSollevato());
+    QVERIFY(!PezzoInMano());
+    lascia(inizio + QPoint(poco / 2, poco / 2));
+    QVERIFY(NienteSollevato(&b.schermo));
+
+    // Past the drag distance the piece is lifted: a copy of it, its size, follows
+    // the pointer above every control; under a finger it sits above the point.
+    premi(inizio);
+    muovi(inizio + QPoint(QApplication::startDragDistance() + 1, 0));
+    QVERIFY(PezzoSollevato());
+    QCOMPARE(PezzoInMano()->sorgente.data(), b.cifra);
+    muovi(sopra);
+    auto* copia = b.schermo.findChild<QWidget*>("CopiaSollevata");
+    QVERIFY(copia);
+    QVERIFY(copia->isVisible());
+    QCOMPARE(copia->size(), b.cifra->size());
+    QCOMPARE(b.schermo.childAt(sopra), b.casella); // the copy does not hide the box from the pointer
+    if (via == Puntatore::Dito) {
+        QVERIFY(copia->geometry().bottom() < sopra.y());
+        QVERIFY(std::abs(copia->geometry().center().x() - sopra.x()) <= 1);
+    } else {
+        QVERIFY(copia->geometry().contains(sopra));
+    }
+    QVERIFY(b.rilasci.isEmpty());
+    lascia(sopra);
+    QCOMPARE(b.rilasci.size(), 1);
+    QCOMPARE(b.rilasci[0].sorgente.data(), b.cifra);
+    QVERIFY(NienteSollevato(&b.schermo));
+    QVERIFY(!PezzoInMano());
+}
+
+enum class Annullamento {
+    Esc,
+    NelVuoto,
+    Fuori,
+    SuAltro,
+    SecondoDito,
+    Modale,
+    Nascosto,
+    Disattivato,
+    AltroPulsante
+};
+
+void TestUi::trascinamentoAnnullato_data()
+{
+    QTest::addColumn<Annullamento>("come");
+    QTest::addColumn<Puntatore>("via");
+    QTest::newRow("Escape, mouse") << Annullamento::Esc << Puntatore::Mouse;
+    QTest::newRow("Escape, dito") << Annullamento::Esc << Puntatore::Dito;
+    QTest::newRow("nel vuoto, mouse") << Annullamento::NelVuoto << Puntatore::Mouse;
+    QTest::newRow("nel vuoto, dito") << Annullamento::NelVuoto << Puntatore::Dito;
+    QTest::newRow("fuori dalla finestra") << Annullamento::Fuori << Puntatore::Mouse;
+    QTest::newRow("su un'etichetta") << Annullamento::SuAltro << Puntatore::Dito;
+    QTest::newRow("secondo dito") << Annullamento::SecondoDito << Puntatore::Dito;
+    QTest::newRow("finestra di messaggio") << Annullamento::Modale << Puntatore::Mouse;
+    QTest::newRow("schermo cambiato") << Annullamento::Nascosto << Puntatore::Dito;
+    QTest::newRow("finestra lasciata") << Annullamento::Disattivato << Puntatore::Mouse;
+    QTest::newRow("altro pulsante") << Annullamento::AltroPulsante << Puntatore::Mouse;
+}
+
+void TestUi::trascinamentoAnnullato()
+{
+    QFETCH(Annullamento, come);
+    QFETCH(Puntatore, via);
+    Banco b;
+    QWindow* w = b.schermo.windowHandle();
+    const QPoint inizio = b.centro(b.cifra);
+    QPoint arrivo = b.centro(b.casella);
+    if (come == Annullamento::NelVuoto)
+        arrivo = QPoint(350, 250);
+    else if (come == Annullamento::Fuori)
+        arrivo = QPoint(500, 400);
+    else if (come == Annullamento::SuAltro)
+        arrivo = b.centro(b.altra);
+    auto dito = QTest::touchEvent(w, SchermoTattile(), false);
+    if (via == Puntatore::Mouse) {
+        QTest::mousePress(w, Qt::LeftButton, {}, inizio);
+        QTest::mouseMove(w, (inizio + arrivo) / 2);
+        QTest::mouseMove(w, arrivo);
+    } else {
+        dito.press(0, inizio).commit();
+        dito.move(0, (inizio + arrivo) / 2).commit();
+        dito.move(0, arrivo).commit();
+    }
+    QVERIFY(PezzoSollevato());
+
+    QDialog messaggio;
+    switch (come) {
+    case Annullamento::Esc:
+        QTest::keyClick(
+            QApplication::focusWidget() ? QApplication::focusWidget() : &b.schermo, Qt::Key_Escape);
+        break;
+    case Annullamento::SecondoDito:
+        // A palm resting on the board.
+        dito.stationary(0).press(1, QPoint(380, 280)).commit();
+        break;
+    case Annullamento::Modale:
+        messaggio.setModal(true);
+        messaggio.show();
+        break;
+    case Annullamento::Nascosto:
+        b.cifra->hide();
+        break;
+    case Annullamento::Disattivato:
+        messaggio.show();
+        messaggio.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&messaggio));
+        break;
+    case Annullamento::AltroPulsante:
+        QTest::mousePress(w, Qt::RightButton, {}, arrivo);
+        break;
+    default:
+        break;
+    }
+    if (come != Annullamento::NelVuoto && come != Annullamento::Fuori && come != Annullamento::SuAltro) {
+        // Put back at once, with the pointer still down.
+        QVERIFY(NienteSollevato(&b.schermo));
+        QVERIFY(!PezzoInMano());
+    }
+    if (come == Annullamento::Modale || come == Annullamento::Disattivato)
+        messaggio.hide();
+    if (via == Puntatore::Mouse) {
+        QTest::mouseMove(w, arrivo + QPoint(1, 1));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, arrivo);
+    } else {
+        if (come == Annullamento::SecondoDito)
+            dito.move(0, arrivo + QPoint(1, 1)).release(1, QPoint(380, 280)).commit();
+        dito.release(0, arrivo).commit();
+    }
+    QVERIFY(b.rilasci.isEmpty());
+    QVERIFY(NienteSollevato(&b.schermo));
+    QVERIFY(!PezzoInMano());
+
+    // The next drag goes as usual.
+    b.cifra->show();
+    QVERIFY(Trascina(b.cifra, b.casella, via));
+    QCOMPARE(b.rilasci.size(), 1);
+}
+
+void TestUi::ridisegnaSoloLaCopia()
+{
+    // A move repaints where the copy was and where it is, nothing else.
+    Banco b;
+    QWindow* w = b.schermo.windowHandle();
+    struct Pittura final : QObject {
+        QRegion ridipinto;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && o->isWidgetType()) {
+                auto* widget = static_cast<QWidget*>(o);
+                ridipinto += static_cast<QPaintEvent*>(e)->region().translated(
+                    widget->mapTo(widget->window(), QPoint()));
+            }
+            return false;
+        }
+    } pittura;
+    QTest::mousePress(w, Qt::LeftButton, {}, b.centro(b.cifra));
+    QTest::mouseMove(w, QPoint(120, 120));
+    QVERIFY(PezzoSollevato());
+    auto* copia = b.schermo.findChild<QWidget*>("CopiaSollevata");
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCoreApplication::processEvents();
+    const QRect prima = copia->geometry();
+    qApp->installEventFilter(&pittura);
+    QTest::mouseMove(w, QPoint(150, 130));
+    const QRect dopo = copia->geometry();
+    QCOMPARE(dopo.topLeft() - prima.topLeft(), QPoint(30, 10));
+    QTRY_VERIFY(!pittura.ridipinto.isEmpty());
+    qApp->removeEventFilter(&pittura);
+    QCOMPARE(pittura.ridipinto - (QRegion(prima) + dopo), QRegion());
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(150, 130));
+    QVERIFY(NienteSollevato(&b.schermo));
 }
 
 void TestUi::trascinaSenzaMouse()

@@ -66,9 +66,8 @@ QString NomeRisultato(int colonna)
     return QLatin1Char('E') + QLatin1String(Lettere[colonna]) + QLatin1Char('r');
 }
 
-// One drag of a control onto a box, by the mouse or through accessibility. A
-// mouse can only start dragging a control that is draggable and enabled.
-enum class Via { Mouse, Accessibile };
+// One drag of a control onto a box, by the mouse, by a finger or through accessibility.
+enum class Via { Mouse, Dito, Accessibile };
 void Trascina(QWidget* sorgente, Etichetta* bersaglio, Via via)
 {
     if (via == Via::Accessibile) {
@@ -76,23 +75,14 @@ void Trascina(QWidget* sorgente, Etichetta* bersaglio, Via via)
         AzioneAccessibile(bersaglio, AzionePosa);
         return;
     }
-    if (!Trascinabile(sorgente) || !sorgente->isEnabled())
-        return;
-    auto* etichetta = qobject_cast<QLabel*>(sorgente);
-    std::unique_ptr<QMimeData> dati(CreaDatiTrascinamento(etichetta->text(), EtichettaDi(sorgente)));
-    QDragEnterEvent entra(QPoint(5, 5), Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(bersaglio, &entra);
-    QVERIFY(entra.isAccepted());
-    QDropEvent rilascio(QPointF(5, 5), Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(bersaglio, &rilascio);
+    Trascina(sorgente, bersaglio, via == Via::Dito ? Puntatore::Dito : Puntatore::Mouse);
+    QVERIFY(NienteSollevato(bersaglio->window()));
 }
 
-// A control's caption dropped on a box by the mouse, whatever it is.
+// Whatever caption reaches a box's drop.
 void Rilascia(const QString& didascalia, Etichetta* bersaglio)
 {
-    std::unique_ptr<QMimeData> dati(CreaDatiTrascinamento(didascalia, QString()));
-    QDropEvent rilascio(QPointF(5, 5), Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(bersaglio, &rilascio);
+    emit bersaglio->rilasciata(Trascinato { didascalia, QString(), nullptr });
 }
 
 // Places every shown digit of a number in its own box.
@@ -114,9 +104,10 @@ void Scrivi(Ambiente& a, int colonna, const QString& testo)
 // The two roads of a drag, as rows of a test.
 void PerMouseEAccessibilita()
 {
-    QTest::addColumn<bool>("accessibile");
-    QTest::newRow("mouse") << false;
-    QTest::newRow("accessibility") << true;
+    QTest::addColumn<Via>("via");
+    QTest::newRow("mouse") << Via::Mouse;
+    QTest::newRow("finger") << Via::Dito;
+    QTest::newRow("accessibility") << Via::Accessibile;
 }
 
 const QString PrimoAddendo = QStringLiteral("Incolonna il primo addendo trascinando le cifre con il mouse.");
@@ -363,25 +354,33 @@ void TestColonna::dalMenuAlRisultato_data()
 {
     QTest::addColumn<QString>("bottone");
     QTest::addColumn<QString>("schermo");
-    QTest::addColumn<bool>("accessibile");
+    QTest::addColumn<Via>("via");
     QTest::addColumn<QString>("segno");
     QTest::addColumn<QString>("cifre"); // what is typed, thousandths first
     QTest::addColumn<QString>("risultato");
     // 12,5 and 3,07 in every row.
     QTest::newRow("FormCola by mouse") << "Command2"
-                                       << "FormCola" << false << "+"
+                                       << "FormCola" << Via::Mouse << "+"
                                        << "075510"
                                        << "15,57";
     QTest::newRow("FormCola without a mouse") << "Command2"
-                                              << "FormCola" << true << "+"
+                                              << "FormCola" << Via::Accessibile << "+"
                                               << "075510"
                                               << "15,57";
+    QTest::newRow("FormCola by finger") << "Command2"
+                                        << "FormCola" << Via::Dito << "+"
+                                        << "075510"
+                                        << "15,57";
+    QTest::newRow("FormColb by finger") << "Command9"
+                                        << "FormColb" << Via::Dito << "-"
+                                        << "034900"
+                                        << "9,43";
     QTest::newRow("FormColb by mouse") << "Command9"
-                                       << "FormColb" << false << "-"
+                                       << "FormColb" << Via::Mouse << "-"
                                        << "034900"
                                        << "9,43";
     QTest::newRow("FormColb without a mouse") << "Command9"
-                                              << "FormColb" << true << "-"
+                                              << "FormColb" << Via::Accessibile << "-"
                                               << "034900"
                                               << "9,43";
 }
@@ -390,11 +389,10 @@ void TestColonna::dalMenuAlRisultato()
 {
     QFETCH(QString, bottone);
     QFETCH(QString, schermo);
-    QFETCH(bool, accessibile);
+    QFETCH(Via, via);
     QFETCH(QString, segno);
     QFETCH(QString, cifre);
     QFETCH(QString, risultato);
-    const Via via = accessibile ? Via::Accessibile : Via::Mouse;
     const RigaColonna* riga = TrovaColonna(schermo);
     QVERIFY(riga);
 
@@ -506,8 +504,7 @@ void TestColonna::rilasciSbagliati_data()
 
 void TestColonna::rilasciSbagliati()
 {
-    QFETCH(bool, accessibile);
-    const Via via = accessibile ? Via::Accessibile : Via::Mouse;
+    QFETCH(Via, via);
     Ambiente a;
     ScriviCompito(a.casuale, 7, 35, 7, 55); // 3,5 + 5,5
     QVERIFY(a.apri("FormCola"));
@@ -565,8 +562,7 @@ void TestColonna::casellaPienaNonRiprende_data()
 
 void TestColonna::casellaPienaNonRiprende()
 {
-    QFETCH(bool, accessibile);
-    const Via via = accessibile ? Via::Accessibile : Via::Mouse;
+    QFETCH(Via, via);
     Ambiente a;
     ScriviCompito(a.casuale, 7, 55, 2, 5); // 5,5 + 5
     QVERIFY(a.apri("FormCola"));
@@ -611,8 +607,7 @@ void TestColonna::secondaRigaChiusa_data()
 
 void TestColonna::secondaRigaChiusa()
 {
-    QFETCH(bool, accessibile);
-    const Via via = accessibile ? Via::Accessibile : Via::Mouse;
+    QFETCH(Via, via);
     Ambiente a;
     ScriviCompito(a.casuale, 2, 12, 2, 12); // 12 and 12
     QVERIFY(a.apri("FormColb"));

@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStyleHints>
 #include <QToolButton>
+#include <QWindow>
 
 Q_DECLARE_METATYPE(PallineAbaco)
 
@@ -53,6 +55,7 @@ private slots:
     void costruisciEConferma_data();
     void costruisciEConferma();
     void limitiDelleAste();
+    void ditoSulleAste();
     void erratoPoiRicominciaPoiEsatto();
     void senzaMouse();
     void leggiEDigita_data();
@@ -234,6 +237,37 @@ void TestAbaco::limitiDelleAste()
     QCOMPARE(a.programma.stato.ContaErrati.valore(), 0);
     QCOMPARE(a.programma.stato.ContaEsatti.valore(), 0);
     QVERIFY(a.suoni.suonati.isEmpty());
+}
+
+void TestAbaco::ditoSulleAste()
+{
+    Ambiente a;
+    ApriDalNumero(a, 6, 3, 9); // 3
+    auto* u = a.trova<QWidget>("Bot_u");
+    QWindow* w = a.navigatore.finestra()->windowHandle();
+    const QPoint punto = u->mapTo(u->window(), u->rect().center());
+    const int tenuta = QGuiApplication::styleHints()->mousePressAndHoldInterval();
+    // A tap is the left button: a bead more each, two quick taps two beads.
+    for (int i = 0; i < 3; ++i)
+        Tocca(u, Puntatore::Dito);
+    QCOMPARE(a.programma.stato.PallineUnita, 3);
+    // Held in place, as touch screens give the other button: a bead less, and
+    // nothing more when the finger is lifted.
+    auto dito = QTest::touchEvent(w, SchermoTattile(), false);
+    dito.press(0, punto).commit();
+    QCOMPARE(a.programma.stato.PallineUnita, 3);
+    QTest::qWait(tenuta + 100);
+    QCOMPARE(a.programma.stato.PallineUnita, 2);
+    QVERIFY(!a.trova<QWidget>("pal_u(2)")->isVisible());
+    dito.release(0, punto).commit();
+    QCOMPARE(a.programma.stato.PallineUnita, 2);
+    // The mouse works as ever: its left button adds on the press, held or not.
+    QTest::mousePress(w, Qt::LeftButton, {}, punto);
+    QCOMPARE(a.programma.stato.PallineUnita, 3);
+    QTest::qWait(tenuta + 100);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, punto);
+    QCOMPARE(a.programma.stato.PallineUnita, 3);
+    QCOMPARE(a.programma.stato.ContaErrati.valore(), 0);
 }
 
 void TestAbaco::erratoPoiRicominciaPoiEsatto()

@@ -43,15 +43,19 @@ QString Descrizione(QWidget* controllo)
     return QAccessible::queryAccessibleInterface(controllo)->text(QAccessible::Description);
 }
 
-// Presses the buttons named by letters: u unit, d tenth, c hundredth, r "Ricomincia".
-void Premi(Ambiente& a, const QString& sequenza)
+// Presses the buttons named by letters: u unit, d tenth, c hundredth, r "Ricomincia";
+// with the mouse or with a finger's taps.
+void Premi(Ambiente& a, const QString& sequenza, Puntatore via = Puntatore::Mouse)
 {
     for (const QChar lettera : sequenza) {
         const char* nome = lettera == 'u' ? "Command3"
             : lettera == 'd'              ? "Command1"
             : lettera == 'c'              ? "Command2"
                                           : "BottoneRicomincia";
-        QTest::mouseClick(a.trova<QAbstractButton>(nome), Qt::LeftButton);
+        if (via == Puntatore::Dito)
+            Tocca(a.trova<QAbstractButton>(nome), Puntatore::Dito);
+        else
+            QTest::mouseClick(a.trova<QAbstractButton>(nome), Qt::LeftButton);
     }
 }
 
@@ -94,6 +98,7 @@ private slots:
     void numeroMostrato();
     void colora_data();
     void colora();
+    void coloraColDito();
     void coloriDelleCelle_data();
     void coloriDelleCelle();
     void erratePoiEsatta();
@@ -206,6 +211,19 @@ void TestColoraGriglia::numeroMostrato()
     QVERIFY(Apri(a, schermo, centesimi));
     QCOMPARE(a.trova<QLabel>("EtichettaNumero")->text(), numero);
     QCOMPARE(a.programma.stato.NumeroCorrente, NumeroFisso::daIntero(centesimi));
+    QVERIFY(a.casuale.vuota());
+}
+
+void TestColoraGriglia::coloraColDito()
+{
+    // Taps colour as clicks do: three tenths and two hundredths, confirmed.
+    Ambiente a;
+    auto* form = qobject_cast<FormColora*>(Apri(a, "Form100g", 32));
+    QVERIFY(form);
+    Premi(a, "dddcc", Puntatore::Dito);
+    QCOMPARE(form->Rappresentati(), 32);
+    Tocca(a.trova<QAbstractButton>("BottoneConferma"), Puntatore::Dito);
+    QCOMPARE(a.trova<QLabel>("EtichettaEsatti")->text(), " 1");
     QVERIFY(a.casuale.vuota());
 }
 

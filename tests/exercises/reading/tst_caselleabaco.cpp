@@ -5,9 +5,7 @@
 #include "trascina.h"
 
 #include <QAccessible>
-#include <QDropEvent>
 #include <QLabel>
-#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -34,30 +32,16 @@ QPoint Centro(const Ambiente& a, const QWidget* controllo)
     return tela->mapTo(a.navigatore.finestra(), tela->inPixel(tela->rettangolo(controllo)).center());
 }
 
-// Drops the piece of a button at a point of the window, delivered to the window
-// as Qt delivers a real drop: the window finds the control under the point.
-// False when nothing took the drop.
-bool RilasciaIn(const Ambiente& a, QPushButton* bottone, QPoint punto)
+// Drags the piece of a button to a point of the window, as a pupil does, with
+// the mouse or a finger. False when nothing took the drop.
+bool RilasciaIn(const Ambiente&, QPushButton* bottone, QPoint punto, Puntatore via = Puntatore::Mouse)
 {
-    QWindow* finestra = a.navigatore.finestra()->windowHandle();
-    std::unique_ptr<QMimeData> dati(CreaDatiTrascinamento(bottone->text(), EtichettaDi(bottone)));
-    QDragEnterEvent entra(punto, Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
-    entra.setAccepted(false);
-    QCoreApplication::sendEvent(finestra, &entra);
-    if (!entra.isAccepted()) {
-        QDragLeaveEvent esci;
-        QCoreApplication::sendEvent(finestra, &esci);
-        return false;
-    }
-    QDropEvent rilascio(QPointF(punto), Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
-    rilascio.setAccepted(false);
-    QCoreApplication::sendEvent(finestra, &rilascio);
-    return rilascio.isAccepted();
+    return TrascinaIn(bottone, punto, via);
 }
 
-bool Rilascia(const Ambiente& a, int bottone, int casella)
+bool Rilascia(const Ambiente& a, int bottone, int casella, Puntatore via = Puntatore::Mouse)
 {
-    return RilasciaIn(a, Pezzo(a, bottone), Centro(a, Casella(a, casella)));
+    return RilasciaIn(a, Pezzo(a, bottone), Centro(a, Casella(a, casella)), via);
 }
 
 int Esatti(const Ambiente& a)
@@ -139,6 +123,7 @@ void TestCaselleAbaco::cifre_data()
     QTest::addColumn<QList<int>>("cifre");
     QTest::addColumn<QStringList>("posti");
     QTest::addColumn<int>("virgola");
+    QTest::addColumn<Puntatore>("via");
     // d1, d2, d3 = 5, 3, 7 in every row.
     QTest::newRow("7 alone: u") << -1 << 0 << 6 << QList<int> { 5 } << QStringList { "u" } << -1;
     QTest::newRow("5,3: u d") << -1 << 1 << 6 << QList<int> { 5, 3 } << QStringList { "u", "d" } << 0;
@@ -187,13 +172,16 @@ void TestCaselleAbaco::cifre()
 void TestCaselleAbaco::ricostruisci_data()
 {
     QTest::addColumn<QSize>("finestra");
-    QTest::newRow("800x600") << QSize(800, 600);
-    QTest::newRow("1920x1080") << QSize(1920, 1080);
+    QTest::addColumn<Puntatore>("via");
+    QTest::newRow("800x600") << QSize(800, 600) << Puntatore::Mouse;
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << Puntatore::Mouse;
+    QTest::newRow("1920x1080, dito") << QSize(1920, 1080) << Puntatore::Dito;
 }
 
 void TestCaselleAbaco::ricostruisci()
 {
     QFETCH(QSize, finestra);
+    QFETCH(Puntatore, via);
     Ambiente a;
     a.casuale.intero(0, 18);
     for (int i = 0; i < 7; ++i)
@@ -206,7 +194,7 @@ void TestCaselleAbaco::ricostruisci()
     QCOMPARE(Pezzo(a, 1)->text(), "m");
 
     // A wrong box: counted wrong, the symbol stays on its button.
-    QVERIFY(Rilascia(a, 1, 0));
+    QVERIFY(Rilascia(a, 1, 0, via));
     QCOMPARE(Errati(a), 1);
     QCOMPARE(a.trova<QLabel>("EtichettaErrati")->text(), " 1");
     QVERIFY(a.trova<QWidget>("ComandoIconaNo")->isVisible());
@@ -214,9 +202,10 @@ void TestCaselleAbaco::ricostruisci()
     QCOMPARE(Pezzo(a, 1)->text(), "m");
     QVERIFY(Casella(a, 0)->text().isEmpty());
     // Let go over its own button, over a counter, or off the abacus: nothing at all.
-    QVERIFY(!RilasciaIn(a, Pezzo(a, 1), Centro(a, Pezzo(a, 1))));
-    QVERIFY(!RilasciaIn(a, Pezzo(a, 1), Centro(a, a.trova<QWidget>("EtichettaEsatti"))));
-    QVERIFY(!RilasciaIn(a, Pezzo(a, 1), Centro(a, Casella(a, 6)) + QPoint(0, Casella(a, 6)->height())));
+    QVERIFY(!RilasciaIn(a, Pezzo(a, 1), Centro(a, Pezzo(a, 1)), via));
+    QVERIFY(!RilasciaIn(a, Pezzo(a, 1), Centro(a, a.trova<QWidget>("EtichettaEsatti")), via));
+    QVERIFY(!RilasciaIn(a, Pezzo(a, 1), Centro(a, Casella(a, 6)) + QPoint(0, Casella(a, 6)->height()), via));
+    QVERIFY(NienteSollevato(a.navigatore.finestra()));
     QCOMPARE(Errati(a), 1);
     QCOMPARE(a.suoni.suonati.size(), 1);
 
@@ -228,7 +217,7 @@ void TestCaselleAbaco::ricostruisci()
     for (auto [bottone, casella] : giuste) {
         a.casuale.intero(passo % 4, 4);
         const QString simbolo = Pezzo(a, bottone)->text();
-        QVERIFY(Rilascia(a, bottone, casella));
+        QVERIFY(Rilascia(a, bottone, casella, via));
         ++passo;
         QCOMPARE(Casella(a, casella)->text(), simbolo);
         QCOMPARE(Pezzo(a, bottone)->text(), QString());
@@ -244,7 +233,7 @@ void TestCaselleAbaco::ricostruisci()
     QCOMPARE(QAccessible::queryAccessibleInterface(Casella(a, 2))->text(QAccessible::Name), "Casella 3: da");
 
     // An empty button dragged onto a box is wrong, also once the task is done.
-    QVERIFY(Rilascia(a, 0, 3));
+    QVERIFY(Rilascia(a, 0, 3, via));
     QCOMPARE(Errati(a), 2);
     QCOMPARE(Esatti(a), 1);
     QCOMPARE(Casella(a, 3)->text(), "u");
@@ -272,23 +261,28 @@ void TestCaselleAbaco::inserisci_data()
     QTest::addColumn<QList<int>>("caselle"); // the right box of each digit
     QTest::addColumn<QString>("mostrata"); // the unit in front of the digits
     QTest::addColumn<int>("virgola");
+    QTest::addColumn<Puntatore>("via");
     // d1, d2, d3 = 5, 3, 7 in every row.
     QTest::newRow("FormInsL1 7") << "FormInsL1" << QSize(800, 600) << -1 << 0 << 6 << QList<int> { 3 }
-                                 << QString() << -1;
+                                 << QString() << -1 << Puntatore::Mouse;
     QTest::newRow("FormInsL1 5,3") << "FormInsL1" << QSize(1920, 1080) << -1 << 1 << 6 << QList<int> { 3, 4 }
-                                   << QString() << 0;
+                                   << QString() << 0 << Puntatore::Mouse;
     QTest::newRow("FormInsL1 53,7") << "FormInsL1" << QSize(800, 600) << -1 << 3 << 6
-                                    << QList<int> { 2, 3, 4 } << QString() << 1;
+                                    << QList<int> { 2, 3, 4 } << QString() << 1 << Puntatore::Mouse;
     QTest::newRow("FormInsL1 537") << "FormInsL1" << QSize(1920, 1080) << -1 << 5 << 6
-                                   << QList<int> { 1, 2, 3 } << QString() << -1;
+                                   << QList<int> { 1, 2, 3 } << QString() << -1 << Puntatore::Mouse;
     QTest::newRow("FormInsL h 5,3") << "FormInsL" << QSize(800, 600) << 1 << 1 << 5 << QList<int> { 1, 2 }
-                                    << "h" << 0;
+                                    << "h" << 0 << Puntatore::Mouse;
     QTest::newRow("FormInsL m 537") << "FormInsL" << QSize(1920, 1080) << 6 << 2 << 3
-                                    << QList<int> { 4, 5, 6 } << "m" << -1;
+                                    << QList<int> { 4, 5, 6 } << "m" << -1 << Puntatore::Mouse;
     QTest::newRow("FormInsL da 537") << "FormInsL" << QSize(800, 600) << 2 << 5 << 6 << QList<int> { 0, 1, 2 }
-                                     << "da" << -1;
-    QTest::newRow("FormInsL uk 5,37")
-        << "FormInsL" << QSize(1920, 1080) << 0 << 2 << 3 << QList<int> { 0, 1, 2 } << "uk" << 0;
+                                     << "da" << -1 << Puntatore::Mouse;
+    QTest::newRow("FormInsL uk 5,37") << "FormInsL" << QSize(1920, 1080) << 0 << 2 << 3
+                                      << QList<int> { 0, 1, 2 } << "uk" << 0 << Puntatore::Mouse;
+    QTest::newRow("FormInsL1 53,7, dito") << "FormInsL1" << QSize(1920, 1080) << -1 << 3 << 6
+                                          << QList<int> { 2, 3, 4 } << QString() << 1 << Puntatore::Dito;
+    QTest::newRow("FormInsL h 5,3, dito") << "FormInsL" << QSize(1920, 1080) << 1 << 1 << 5
+                                          << QList<int> { 1, 2 } << "h" << 0 << Puntatore::Dito;
 }
 
 void TestCaselleAbaco::inserisci()
@@ -301,6 +295,7 @@ void TestCaselleAbaco::inserisci()
     QFETCH(QList<int>, caselle);
     QFETCH(QString, mostrata);
     QFETCH(int, virgola);
+    QFETCH(Puntatore, via);
     Ambiente a;
     a.programma.stato.SuoniAttivi = false;
     a.casuale.intero(0, 18);
@@ -325,10 +320,10 @@ void TestCaselleAbaco::inserisci()
     for (int k = 0; k < caselle.size(); ++k) {
         // First a wrong box (the one after the right one, round the seven), then the right one.
         const int sbagliata = (caselle[k] + 1) % 7;
-        QVERIFY(Rilascia(a, k, sbagliata));
+        QVERIFY(Rilascia(a, k, sbagliata, via));
         QCOMPARE(Errati(a), ++errati);
         QVERIFY(Pezzo(a, k)->isVisible());
-        QVERIFY(Rilascia(a, k, caselle[k]));
+        QVERIFY(Rilascia(a, k, caselle[k], via));
         QCOMPARE(Casella(a, caselle[k])->text(), QStringLiteral(" %1").arg(cifre[k]));
         QVERIFY(!Pezzo(a, k)->isVisible());
         // The number stays readable, in grey, where it was written.
@@ -341,7 +336,7 @@ void TestCaselleAbaco::inserisci()
     for (int k = 0; k < 3; ++k)
         QVERIFY(!Pezzo(a, k)->isEnabled());
     // A hidden, placed piece cannot be dropped again, by mouse data or by hand.
-    Rilascia(a, 0, caselle[0]);
+    Rilascia(a, 0, caselle[0], via);
     QCOMPARE(Esatti(a), 1);
     QCOMPARE(Errati(a), errati);
 
@@ -429,7 +424,7 @@ void TestCaselleAbaco::trascinamentoVero()
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs a real X server (the tst_caselleabaco_x11 test runs this under Xvfb)");
     // A real drag: the mouse goes down on the digit, moves onto its box and is let
-    // go there; Qt's own drag loop finds the box and delivers the drop.
+    // go there, through the X server's own pointer events.
     Ambiente a;
     a.programma.stato.SuoniAttivi = false;
     a.casuale.intero(0, 18);
@@ -446,7 +441,7 @@ void TestCaselleAbaco::trascinamentoVero()
     connect(qobject_cast<Etichetta*>(Casella(a, 3)), &Etichetta::rilasciata,
         [&rilasci](const Trascinato& t) { rilasci << t; });
 
-    // Qt's drag loop runs inside the press; the moves and the release come from it.
+    // The moves and the release come from the event loop, as the hand goes on.
     int passi = 0;
     QTimer mano;
     connect(&mano, &QTimer::timeout, [&] {
@@ -465,7 +460,7 @@ void TestCaselleAbaco::trascinamentoVero()
     QTRY_COMPARE_WITH_TIMEOUT(Casella(a, 3)->text(), QString(" 7"), 2000);
     QCOMPARE(Esatti(a), 1);
     QVERIFY(sette->isHidden());
-    // The drop came from Qt's drag, which names its source.
+    // The drop names its source.
     QCOMPARE(rilasci.size(), 1);
     QCOMPARE(rilasci[0].sorgente.data(), sette);
     QCOMPARE(rilasci[0].etichetta, "u");

@@ -38,6 +38,7 @@ private slots:
     void segni_data();
     void segni();
     void sbagliatoPoiGiusto();
+    void toccoSulSegno();
     void senzaMouse();
     void posti_data();
     void posti();
@@ -173,6 +174,22 @@ void TestMaggioreMinore::sbagliatoPoiGiusto()
     QVERIFY(maggiore->isEnabled());
     QVERIFY(!a.trova<QToolButton>("BottoneAvanti")->isEnabled());
     QCOMPARE(a.corrente()->sfondo(), QColor(0xFF, 0x00, 0xFF));
+    QVERIFY(a.casuale.vuota());
+}
+
+void TestMaggioreMinore::toccoSulSegno()
+{
+    // A finger's tap is a click on the signs: a wrong one, then the right one.
+    Ambiente a;
+    a.programma.stato.SuoniAttivi = false;
+    a.casuale.intero(0, 18);
+    ScriviCompito(a.casuale, 6, 3, 9, 4, 30, 99); // 3 and 3
+    QVERIFY(a.apri("Formmag"));
+    Tocca(a.trova<QPushButton>("comando(0)"), Puntatore::Dito);
+    QCOMPARE(a.trova<QLabel>("EtichettaErrati")->text(), " 1");
+    Tocca(a.trova<QPushButton>("comando(2)"), Puntatore::Dito);
+    QCOMPARE(a.trova<QLabel>("Label3")->text(), "=");
+    QCOMPARE(a.trova<QLabel>("EtichettaEsatti")->text(), " 1");
     QVERIFY(a.casuale.vuota());
 }
 

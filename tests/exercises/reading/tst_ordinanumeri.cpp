@@ -92,6 +92,7 @@ private slots:
     void messaggioOrdine_data();
     void messaggioOrdine();
     void ordineGiusto();
+    void toccoInOrdine();
     void ordineSbagliatoPoiRicomincia();
     void incompleto();
     void direzioneCambiata();
@@ -215,6 +216,30 @@ void TestOrdinaNumeri::ordineGiusto()
     QVERIFY(a.trova<QToolButton>("BottoneConferma")->isEnabled());
     QVERIFY(a.trova<QToolButton>("BottoneRicomincia")->isEnabled());
     QVERIFY(!a.trova<QToolButton>("BottoneAvanti")->isEnabled());
+    QVERIFY(a.casuale.vuota());
+}
+
+void TestOrdinaNumeri::toccoInOrdine()
+{
+    // Finger taps place the numbers and confirm, as clicks do.
+    Ambiente a;
+    a.casuale.intero(0, 18);
+    a.casuale.intero(9, 10);
+    a.casuale.intero(4, 9); // 0,5 as k / 10
+    a.casuale.intero(7, 10);
+    a.casuale.intero(49, 99); // 0,50 as k / 100
+    for (const int m : { 7000, 25, 300 }) {
+        const Estrazione e = EstrazionePer(m);
+        a.casuale.intero(e.tipo, 10);
+        a.casuale.intero(e.valore - 1, e.valori);
+    }
+    QVERIFY(a.apri("Formord"));
+    for (const int i : { 3, 4, 1, 0, 2 })
+        Tocca(Numero(a, i), Puntatore::Dito);
+    QCOMPARE(Colonna(a, 5), (QStringList { "0,025", "0,3", "0,5", "0,5", "7" }));
+    a.casuale.intero(3, 4);
+    Tocca(a.trova<QToolButton>("BottoneConferma"), Puntatore::Dito);
+    QCOMPARE(a.trova<QLabel>("EtichettaEsatti")->text(), " 1");
     QVERIFY(a.casuale.vuota());
 }
 

@@ -98,6 +98,7 @@ private slots:
     void ognePostoPerNome();
     void clicUnaVolta_data();
     void clicUnaVolta();
+    void toccoRisponde();
     void duranteUnMessaggio();
     void posti_data();
     void posti();
@@ -303,6 +304,22 @@ void TestParoleSimboli::clicUnaVolta()
     a.casuale.intero(0, 4);
     QTest::keyClick(Comando(a, 0), Qt::Key_Space);
     QCOMPARE(Conta(a, true), 2);
+}
+
+void TestParoleSimboli::toccoRisponde()
+{
+    // A finger's tap is a click on the symbols: a wrong one, then the right one.
+    Ambiente a;
+    a.casuale.intero(0, 18);
+    a.casuale.intero(4, 7); // decimo, d
+    QVERIFY(a.apri("FormSimL"));
+    Tocca(Comando(a, 0), Puntatore::Dito);
+    QCOMPARE(a.trova<QLabel>("EtichettaErrati")->text(), " 1");
+    a.casuale.intero(3, 4);
+    Tocca(Comando(a, 4), Puntatore::Dito);
+    QCOMPARE(a.trova<QLabel>("EtichettaEsatti")->text(), " 1");
+    QVERIFY(a.trova<QToolButton>("BottoneAvanti")->isEnabled());
+    QVERIFY(a.casuale.vuota());
 }
 
 void TestParoleSimboli::duranteUnMessaggio()

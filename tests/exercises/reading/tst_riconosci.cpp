@@ -88,12 +88,16 @@ Verdetti Leggi(Ambiente& a)
         a.trova<Immagine>("ComandoIconaSi")->isVisible(), a.trova<Immagine>("ComandoIconaNo")->isVisible() };
 }
 
-// A click as a pupil makes it: with the mouse, or the Press of a screen reader.
-bool Clicca(QWidget* controllo, bool accessibile)
+// A click as a pupil makes it: with the mouse, a finger's tap, or the Press of a screen reader.
+enum class Come { Mouse, Dito, Lettore };
+bool Clicca(QWidget* controllo, Come come)
 {
-    if (accessibile)
+    if (come == Come::Lettore)
         return PremiAccessibile(controllo);
-    QTest::mouseClick(controllo, Qt::LeftButton);
+    if (come == Come::Dito)
+        Tocca(controllo, Puntatore::Dito);
+    else
+        QTest::mouseClick(controllo, Qt::LeftButton);
     return true;
 }
 } // namespace
@@ -338,7 +342,7 @@ void TestRiconosci::clicca_data()
     QTest::addColumn<int>("k");
     QTest::addColumn<QString>("cliccato");
     QTest::addColumn<bool>("esatto");
-    QTest::addColumn<bool>("accessibile");
+    QTest::addColumn<Come>("come");
     struct Riga {
         const char* nome;
         const char* schermo;
@@ -365,9 +369,10 @@ void TestRiconosci::clicca_data()
         { "Form11 999: the units", "Form11", 1, 999, "Lu1", true },
     };
     for (const Riga& r : righe) {
-        for (bool accessibile : { false, true })
-            QTest::addRow("%s, %s", r.nome, accessibile ? "screen reader" : "mouse")
-                << r.schermo << r.tipo << r.k << r.cliccato << r.esatto << accessibile;
+        for (Come come : { Come::Mouse, Come::Dito, Come::Lettore })
+            QTest::addRow("%s, %s", r.nome,
+                come == Come::Lettore ? "screen reader" : (come == Come::Dito ? "finger" : "mouse"))
+                << r.schermo << r.tipo << r.k << r.cliccato << r.esatto << come;
     }
 }
 
@@ -378,7 +383,7 @@ void TestRiconosci::clicca()
     QFETCH(int, k);
     QFETCH(QString, cliccato);
     QFETCH(bool, esatto);
-    QFETCH(bool, accessibile);
+    QFETCH(Come, come);
     Ambiente a;
     a.programma.stato.SuoniAttivi = false;
     ScriviRiconosci(a.casuale, tipo, k);
@@ -392,7 +397,7 @@ void TestRiconosci::clicca()
         : qobject_cast<QPushButton*>(controllo)->text();
     QCOMPARE(interfaccia->text(QAccessible::Name), testo);
 
-    QVERIFY(Clicca(controllo, accessibile));
+    QVERIFY(Clicca(controllo, come));
     const Verdetti v = Leggi(a);
     QCOMPARE(v.esatti, esatto ? " 1" : "0");
     QCOMPARE(v.errati, esatto ? "0" : " 1");
@@ -419,14 +424,15 @@ void TestRiconosci::clicca()
 
 void TestRiconosci::nienteDopoLaRisposta_data()
 {
-    QTest::addColumn<bool>("accessibile");
-    QTest::newRow("mouse") << false;
-    QTest::newRow("screen reader") << true;
+    QTest::addColumn<Come>("come");
+    QTest::newRow("mouse") << Come::Mouse;
+    QTest::newRow("finger") << Come::Dito;
+    QTest::newRow("screen reader") << Come::Lettore;
 }
 
 void TestRiconosci::nienteDopoLaRisposta()
 {
-    QFETCH(bool, accessibile);
+    QFETCH(Come, come);
     Ambiente a;
     a.programma.stato.SuoniAttivi = false;
     ScriviRiconosci(a.casuale, 5, 305); // 3,05
@@ -437,21 +443,21 @@ void TestRiconosci::nienteDopoLaRisposta()
     auto* command1 = a.trova<QPushButton>("Command1");
 
     // A wrong digit counts once: a second click finds it disabled.
-    Clicca(lc1, accessibile);
-    Clicca(lc1, accessibile);
+    Clicca(lc1, come);
+    Clicca(lc1, come);
     QCOMPARE(a.programma.stato.ContaErrati.valore(), 1);
     // The button counts each time it is wrongly pressed, and stays on.
-    Clicca(command1, accessibile);
+    Clicca(command1, come);
     QTRY_COMPARE(a.programma.stato.ContaErrati.valore(), 2);
     QVERIFY(command1->isEnabled());
 
-    Clicca(ld1, accessibile);
+    Clicca(ld1, come);
     QCOMPARE(a.programma.stato.ContaEsatti.valore(), 1);
     const Verdetti dopo = Leggi(a);
     // The task is answered: nothing counts until "avanti", the target, another
     // digit and the button alike.
     for (QWidget* controllo : std::initializer_list<QWidget*> { ld1, ld1, lu1, command1 })
-        Clicca(controllo, accessibile);
+        Clicca(controllo, come);
     QTest::qWait(200); // the button's press animation, had it been taken
     QCOMPARE(a.programma.stato.ContaEsatti.valore(), 1);
     QCOMPARE(a.programma.stato.ContaErrati.valore(), 2);
@@ -601,7 +607,7 @@ void TestRiconosci::clicQualsiasi()
         int errati = 0;
         for (int prova = 0; prova < 1500; ++prova) {
             const int scelta = int(generatore() % 8);
-            const bool accessibile = generatore() % 2;
+            const Come come = generatore() % 2 ? Come::Lettore : Come::Mouse;
             const bool risolto = avanti->isEnabled();
             if (scelta == 7) {
                 if (risolto) {
@@ -622,7 +628,7 @@ void TestRiconosci::clicQualsiasi()
             if (scelta == 6 && attivo)
                 command1->click(); // no press animation to wait for
             else
-                Clicca(controllo, accessibile);
+                Clicca(controllo, come);
             if (attivo)
                 (giusto ? esatti : errati)++;
             QCOMPARE(a.programma.stato.ContaEsatti.valore(), esatti);
