@@ -100,7 +100,8 @@ void TestColori::contrasto()
     QFETCH(quint32, primo);
     QFETCH(quint32, secondo);
     QFETCH(double, rapporto);
-    QVERIFY2(std::abs(Contrasto(primo, secondo) - rapporto) < 0.01, qPrintable(QString::number(Contrasto(primo, secondo))));
+    QVERIFY2(std::abs(Contrasto(primo, secondo) - rapporto) < 0.01,
+        qPrintable(QString::number(Contrasto(primo, secondo))));
     QCOMPARE(Contrasto(secondo, primo), Contrasto(primo, secondo));
 }
 

@@ -36,8 +36,8 @@ void Incolonna(Ambiente& a, int numero)
         if (cifra->text().isEmpty())
             continue;
         QVERIFY(AzioneAccessibile(cifra, AzionePrendi));
-        QVERIFY(AzioneAccessibile(
-            a.trova<QWidget>(QLatin1Char('E') + QLatin1String(Lettere[colonna]) + QString::number(numero + 1)),
+        QVERIFY(AzioneAccessibile(a.trova<QWidget>(QLatin1Char('E') + QLatin1String(Lettere[colonna])
+                                      + QString::number(numero + 1)),
             AzionePosa));
     }
 }
@@ -76,9 +76,9 @@ void TestLeggibilita::spentiLeggibili_data()
                { "Text1(3)", "5,7" }, { "Text1(4)", "7,6" }, { "Text1(5)", "9,5" } }
         << "Text1(6)"
         << "11,4";
-    QTest::newRow("Form19: a term right") << "Form19" << Estrazioni { 1, 3, 1, 9 } << Risposte {}
-                                          << "Text1(0)"
-                                          << "3";
+    QTest::newRow("Form19: a term right")
+        << "Form19" << Estrazioni { 1, 3, 1, 9 } << Risposte {} << "Text1(0)"
+        << "3";
     QTest::newRow("Form16: the answer right")
         << "Form16" << Estrazioni { 0, 18, 0, 10, 406, 999, 0, 6 } << Risposte {} << "Text1"
         << "400";
@@ -87,7 +87,8 @@ void TestLeggibilita::spentiLeggibili_data()
         << "Ecr"
         << "5";
     QTest::newRow("Form11: a wrong digit greyed")
-        << "Form11" << Estrazioni { 0, 18, 0, 9, 806, 999 } << Risposte {} << "Lh1" << "";
+        << "Form11" << Estrazioni { 0, 18, 0, 9, 806, 999 } << Risposte {} << "Lh1"
+        << "";
 }
 
 void TestLeggibilita::spentiLeggibili()
@@ -146,11 +147,12 @@ void TestLeggibilita::bottoniColorati_data()
         quint32 bgr;
     };
     // Every colour a button of the program takes.
-    const Colore colori[] = { { "grey", 0x00E0E0E0 }, { "red", 0x000000FF }, { "green", 0x0000C000 },
-        { "blue", 0x00FF0000 } };
+    const Colore colori[]
+        = { { "grey", 0x00E0E0E0 }, { "red", 0x000000FF }, { "green", 0x0000C000 }, { "blue", 0x00FF0000 } };
     for (const Colore& c : colori) {
         for (bool attivo : { true, false }) {
-            for (const Carattere& carattere : { Caratteri::Modulo, Caratteri::Arial14, Carattere { "MS Sans Serif", 18 } })
+            for (const Carattere& carattere :
+                { Caratteri::Modulo, Caratteri::Arial14, Carattere { "MS Sans Serif", 18 } })
                 QTest::addRow("%s, %s, %s %g", c.nome, attivo ? "enabled" : "disabled", carattere.famiglia,
                     carattere.punti)
                     << c.bgr << attivo << QString::fromLatin1(carattere.famiglia) << carattere.punti;
@@ -183,10 +185,10 @@ void TestLeggibilita::bottoniDegliSchermi_data()
     QTest::addColumn<Estrazioni>("estrazioni");
     QTest::addColumn<QString>("bottone");
     QTest::addColumn<bool>("rispondi");
-    QTest::newRow("Form100g, a tenth") << "Form100g" << Estrazioni { 0, 18, 0, 10, 37, 101 } << "Command1"
-                                       << false;
-    QTest::newRow("Form100g, a hundredth") << "Form100g" << Estrazioni { 0, 18, 0, 10, 37, 101 }
-                                           << "Command2" << false;
+    QTest::newRow("Form100g, a tenth")
+        << "Form100g" << Estrazioni { 0, 18, 0, 10, 37, 101 } << "Command1" << false;
+    QTest::newRow("Form100g, a hundredth")
+        << "Form100g" << Estrazioni { 0, 18, 0, 10, 37, 101 } << "Command2" << false;
     QTest::newRow("Form1000g, units") << "Form1000g" << Estrazioni { 0, 18, 0, 12 } << "Command3" << false;
     QTest::newRow("Form1000g, tenths") << "Form1000g" << Estrazioni { 0, 18, 0, 12 } << "Command1" << false;
     QTest::newRow("Form1000g, hundredths")
@@ -194,8 +196,7 @@ void TestLeggibilita::bottoniDegliSchermi_data()
     QTest::newRow("Form21, grey") << "Form21" << Estrazioni { 0, 18, 0, 9, 806, 999 } << "Command1" << false;
     QTest::newRow("Form21, red once right")
         << "Form21" << Estrazioni { 0, 18, 0, 9, 806, 999 } << "Command1" << true;
-    QTest::newRow("Form22, red once right")
-        << "Form22" << Estrazioni { 0, 18, 2, 9 } << "Command1" << true;
+    QTest::newRow("Form22, red once right") << "Form22" << Estrazioni { 0, 18, 2, 9 } << "Command1" << true;
 }
 
 void TestLeggibilita::bottoniDegliSchermi()

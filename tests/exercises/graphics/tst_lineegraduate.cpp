@@ -531,14 +531,16 @@ void TestLineeGraduate::etichetteIntere()
         ControllaEtichetta(a, i, testo(primo + i));
         const QRect dove(etichetta->mapTo(finestra, QPoint(0, 0)), etichetta->size());
         QVERIFY2(dove.left() >= 0 && dove.right() < finestra->width(),
-            qPrintable(QStringLiteral("%1: %2 to %3").arg(etichetta->text()).arg(dove.left()).arg(dove.right())));
+            qPrintable(
+                QStringLiteral("%1: %2 to %3").arg(etichetta->text()).arg(dove.left()).arg(dove.right())));
         QVERIFY(etichetta->width() >= etichetta->fontMetrics().horizontalAdvance(etichetta->text()));
     }
     // The first value is as wide as it gets: at the left edge, yet still under its tick.
     QLabel* prima = Etichetta(a, 0);
     if (XTacca(0) - a.corrente()->tela()->rettangolo(prima).width() / 2 < 0) {
         QCOMPARE(prima->mapTo(finestra, QPoint(0, 0)).x(), 0);
-        QVERIFY(prima->geometry().contains(QPoint(Tacca(a, 0)->geometry().center().x(), prima->geometry().center().y())));
+        QVERIFY(prima->geometry().contains(
+            QPoint(Tacca(a, 0)->geometry().center().x(), prima->geometry().center().y())));
     }
 }
 
