@@ -17,3 +17,17 @@ inline constexpr std::array<quint32, 18> TabellaColori = {
 
 // One draw: entry Int(Rnd * 18) + 1 of the table, as &H00BBGGRR.
 quint32 ColoreCasuale(Casuale& casuale);
+
+// Relative luminance (0 black to 1 white) and the contrast ratio of two colours
+// (1 to 21), as the accessibility guidelines measure them; text needs 4.5.
+double Luminanza(quint32 bgr);
+double Contrasto(quint32 bgr1, quint32 bgr2);
+inline constexpr double ContrastoMinimo = 4.5;
+
+// Black or white (&H00000000 or &H00FFFFFF), whichever reads better on this background.
+quint32 TestoSu(quint32 sfondo);
+
+// Disabled text the pupil still reads (a term already right, a greyed digit):
+// a dark grey, clearly not the black of an open box, on a box tinted as disabled.
+inline constexpr quint32 TestoSpento = 0x00595959;
+inline constexpr quint32 FondoSpento = 0x00EFEFEF;

@@ -1,5 +1,6 @@
 #include "controlli.h"
 
+#include "colori.h"
 #include "schermata.h"
 #include "trascina.h"
 
@@ -13,7 +14,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QSvgRenderer>
-#include <qdrawutil.h>
 
 #include <memory>
 #include <optional>
@@ -243,27 +243,42 @@ void Bottone::impostaColore(QColor colore)
 void Bottone::paintEvent(QPaintEvent*)
 {
     QStylePainter pittore(this);
-    QStyleOptionButton opzione;
-    initStyleOption(&opzione);
+    QColor testo;
+    QRect area = rect();
     if (colore_.isValid()) {
-        pittore.fillRect(rect(), colore_);
-        // A raised edge, sunken while pressed, growing with the screen.
-        const int spessore = std::max(1, height() / 36);
-        qDrawShadePanel(&pittore, rect(), palette(), isDown(), spessore);
+        const bool giu = isDown();
+        pittore.fillRect(area, colore_);
+        // A raised bevel, sunken while pressed, as thick as the font is large
+        // but never heavy on a small button with a large caption.
+        const int spessore = std::max(1, std::min(fontMetrics().height() / 12, height() / 30));
+        const QColor chiaro = giu ? QColor(0, 0, 0, 150) : QColor(255, 255, 255, 190);
+        const QColor scuro = giu ? QColor(255, 255, 255, 120) : QColor(0, 0, 0, 170);
+        pittore.fillRect(QRect(0, 0, area.width(), spessore), chiaro);
+        pittore.fillRect(QRect(0, 0, spessore, area.height()), chiaro);
+        pittore.fillRect(QRect(0, area.height() - spessore, area.width(), spessore), scuro);
+        pittore.fillRect(QRect(area.width() - spessore, 0, spessore, area.height()), scuro);
+        pittore.setPen(QColor(Qt::black));
+        pittore.drawRect(area.adjusted(0, 0, -1, -1));
+        // On a colour the caption keeps its contrast when disabled too: a button
+        // answered right stays red and disabled, and its caption is the answer.
+        testo = ColoreTestoSu(colore_);
         if (hasFocus()) {
-            QStyleOptionFocusRect fuoco;
-            fuoco.initFrom(this);
-            fuoco.rect = rect().adjusted(spessore + 2, spessore + 2, -spessore - 2, -spessore - 2);
-            pittore.drawPrimitive(QStyle::PE_FrameFocusRect, fuoco);
+            pittore.setPen(QPen(testo, 1, Qt::DotLine));
+            pittore.setBrush(Qt::NoBrush);
+            pittore.drawRect(area.adjusted(3 * spessore, 3 * spessore, -3 * spessore - 1, -3 * spessore - 1));
         }
+        if (giu)
+            area.translate(spessore, spessore);
     } else {
+        QStyleOptionButton opzione;
+        initStyleOption(&opzione);
         opzione.text.clear();
         pittore.drawControl(QStyle::CE_PushButton, opzione);
+        testo = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
     }
     // Narrow margins, so that captions wrap only where they must.
-    const QRect area = rect().adjusted(2, 1, -2, -1);
-    pittore.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    area.adjust(2, 1, -2, -1);
+    pittore.setPen(testo);
     if (const std::optional<QFont> stretto = CarattereSuUnaRiga(font(), text(), area.width())) {
         pittore.setFont(*stretto);
         pittore.drawText(area, Qt::AlignCenter, text());
@@ -285,6 +300,18 @@ Bottone* CreaBottone(QWidget* parent, const QString& nome, const QString& didasc
     bottone->setObjectName(nome);
     bottone->setCursor(PuntatoreMano());
     return bottone;
+}
+
+Bottone* CreaBottoneColorato(QWidget* parent, const QString& nome, const QString& didascalia, quint32 bgr)
+{
+    Bottone* bottone = CreaBottone(parent, nome, didascalia);
+    bottone->impostaSfondo(bgr);
+    return bottone;
+}
+
+QColor ColoreTestoSu(QColor sfondo)
+{
+    return ColoreDaBGR(TestoSu(BGRDi(sfondo)));
 }
 
 CasellaControllo::CasellaControllo(const QString& didascalia, QWidget* parent)

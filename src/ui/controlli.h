@@ -45,11 +45,12 @@ private:
 };
 
 // A push button whose caption wraps onto more lines when the button is narrow.
+// Given a colour, it is a graphical-style button: its back colour shows whole,
+// enabled or not, under a caption in black or white, whichever reads better.
 class Bottone : public QPushButton {
     Q_OBJECT
 public:
     explicit Bottone(const QString& didascalia, QWidget* parent = nullptr);
-    // A graphical-style button: its back colour shows whole, enabled or not.
     // Painted, not set in the palette, so that no style pixmap is cached for it.
     void impostaColore(QColor colore);
     QColor colore() const { return colore_; }
@@ -119,9 +120,14 @@ QCursor PuntatoreAvanti();
 // Small builders that give each control its name, text and accessible name.
 QLabel* CreaEtichetta(QWidget* parent, const QString& nome, const QString& testo);
 Bottone* CreaBottone(QWidget* parent, const QString& nome, const QString& didascalia);
+// The same with a back colour (&H00BBGGRR).
+Bottone* CreaBottoneColorato(QWidget* parent, const QString& nome, const QString& didascalia, quint32 bgr);
 BottoneFigurato* CreaBottoneFigurato(
     QWidget* parent, const QString& nome, const QString& didascalia, const QString& figura);
 QCheckBox* CreaCasellaControllo(QWidget* parent, const QString& nome, const QString& didascalia);
+
+// Black or white, whichever reads better on this background.
+QColor ColoreTestoSu(QColor sfondo);
 
 // A label in a thin black frame on a colour of its own (&H00BBGGRR), text centred.
 // A label that paints its own background in these colours.

@@ -16,6 +16,11 @@ QColor ColoreDaBGR(quint32 bgr)
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
+quint32 BGRDi(QColor colore)
+{
+    return quint32(colore.red()) | quint32(colore.green()) << 8 | quint32(colore.blue()) << 16;
+}
+
 Schermata::Schermata(Programma& programma, const QString& nome, QWidget* parent)
     : QWidget(parent)
     , programma_(programma)

@@ -41,5 +41,6 @@ private:
     Tela* tela_ = nullptr;
 };
 
-// A &H00BBGGRR value as a colour.
+// A &H00BBGGRR value as a colour, and back.
 QColor ColoreDaBGR(quint32 bgr);
+quint32 BGRDi(QColor colore);

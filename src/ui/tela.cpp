@@ -1,5 +1,8 @@
 #include "tela.h"
 
+#include "colori.h"
+#include "schermata.h"
+
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -8,6 +11,14 @@
 Tela::Tela(QWidget* parent)
     : QWidget(parent)
 {
+    // Every control inherits these: disabled boxes and labels keep a text the
+    // pupil reads (the terms already right, a greyed digit), so it stays dark
+    // enough on its box, in grey rather than black, on a box tinted as disabled.
+    QPalette tavolozza = palette();
+    for (const QPalette::ColorRole ruolo : { QPalette::Text, QPalette::WindowText })
+        tavolozza.setColor(QPalette::Disabled, ruolo, ColoreDaBGR(TestoSpento));
+    tavolozza.setColor(QPalette::Disabled, QPalette::Base, ColoreDaBGR(FondoSpento));
+    setPalette(tavolozza);
 }
 
 void Tela::piazza(QWidget* controllo, QRect twips, std::optional<Carattere> carattere)

@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QTest>
 
+#include <cmath>
+
 class TestColori : public QObject {
     Q_OBJECT
 private slots:
@@ -14,6 +16,12 @@ private slots:
     void frequenze();
     void casualeInIntervallo();
     void conteggioSiFermaAlMassimo();
+    void contrasto_data();
+    void contrasto();
+    void testoSuColore_data();
+    void testoSuColore();
+    void testoSpento_data();
+    void testoSpento();
 };
 
 void TestColori::voceDellaTabella_data()
@@ -70,6 +78,72 @@ void TestColori::conteggioSiFermaAlMassimo()
     QCOMPARE(conteggio.valore(), qint16(32767));
     conteggio.azzera();
     QCOMPARE(conteggio.valore(), qint16(0));
+}
+
+void TestColori::contrasto_data()
+{
+    QTest::addColumn<quint32>("primo");
+    QTest::addColumn<quint32>("secondo");
+    QTest::addColumn<double>("rapporto");
+    QTest::newRow("black on white") << quint32(0x000000) << quint32(0xFFFFFF) << 21.0;
+    QTest::newRow("the same colour") << quint32(0x0000FF) << quint32(0x0000FF) << 1.0;
+    QTest::newRow("white on red") << quint32(0xFFFFFF) << quint32(0x0000FF) << 4.00;
+    QTest::newRow("black on red") << quint32(0x000000) << quint32(0x0000FF) << 5.25;
+    QTest::newRow("white on blue") << quint32(0xFFFFFF) << quint32(0xFF0000) << 8.59;
+    QTest::newRow("the old grey on white") << quint32(0xBEBEBE) << quint32(0xFFFFFF) << 1.86;
+    QTest::newRow("the old grey on yellow") << quint32(0xBEBEBE) << quint32(0x00FFFF) << 1.73;
+    QTest::newRow("dark grey on white") << quint32(0x595959) << quint32(0xFFFFFF) << 7.00;
+}
+
+void TestColori::contrasto()
+{
+    QFETCH(quint32, primo);
+    QFETCH(quint32, secondo);
+    QFETCH(double, rapporto);
+    QVERIFY2(std::abs(Contrasto(primo, secondo) - rapporto) < 0.01,
+        qPrintable(QString::number(Contrasto(primo, secondo))));
+    QCOMPARE(Contrasto(secondo, primo), Contrasto(primo, secondo));
+}
+
+void TestColori::testoSuColore_data()
+{
+    QTest::addColumn<quint32>("sfondo");
+    QTest::addColumn<quint32>("testo");
+    // Every coloured background a text of the program stands on.
+    QTest::newRow("grey button") << quint32(0x00E0E0E0) << quint32(0x000000);
+    QTest::newRow("red button, red box") << quint32(0x000000FF) << quint32(0x000000);
+    QTest::newRow("green button") << quint32(0x0000C000) << quint32(0x000000);
+    QTest::newRow("blue button") << quint32(0x00FF0000) << quint32(0xFFFFFF);
+    QTest::newRow("green step box") << quint32(0x0000FF00) << quint32(0x000000);
+    QTest::newRow("yellow term box") << quint32(0x0000FFFF) << quint32(0x000000);
+    QTest::newRow("grey box") << quint32(0x00C0C0C0) << quint32(0x000000);
+    QTest::newRow("white box") << quint32(0x00FFFFFF) << quint32(0x000000);
+}
+
+void TestColori::testoSuColore()
+{
+    QFETCH(quint32, sfondo);
+    QFETCH(quint32, testo);
+    QCOMPARE(TestoSu(sfondo), testo);
+    QVERIFY(Contrasto(TestoSu(sfondo), sfondo) >= ContrastoMinimo);
+    // The other one never reads better.
+    QVERIFY(Contrasto(TestoSu(sfondo), sfondo) >= Contrasto(0xFFFFFF - testo, sfondo));
+}
+
+void TestColori::testoSpento_data()
+{
+    QTest::addColumn<quint32>("sfondo");
+    QTest::newRow("white box") << quint32(0x00FFFFFF);
+    QTest::newRow("yellow box") << quint32(0x0000FFFF);
+    QTest::newRow("disabled tint") << FondoSpento;
+}
+
+void TestColori::testoSpento()
+{
+    QFETCH(quint32, sfondo);
+    QVERIFY(Contrasto(TestoSpento, sfondo) >= ContrastoMinimo);
+    // Not the black of an open box.
+    QVERIFY(Contrasto(TestoSpento, 0x000000) >= 2.5);
 }
 
 QTEST_GUILESS_MAIN(TestColori)

@@ -1,6 +1,5 @@
 #include "coloragriglia.h"
 
-#include "bottonecolorato.h"
 #include "casuale.h"
 #include "controlli.h"
 #include "famiglia.h"
@@ -153,8 +152,8 @@ FormColora::FormColora(Programma& programma, const RigaColora& riga, const QStri
 
     for (int i = 0; i < riga.quantiBottoni; ++i) {
         const BottoneColore& b = riga.bottoni[std::size_t(i)];
-        BottoneColorato* bottone = CreaBottoneColorato(
-            t, QLatin1String(b.nome), QString::fromUtf8(b.didascalia), ColoreDaBGR(b.colore));
+        Bottone* bottone
+            = CreaBottoneColorato(t, QLatin1String(b.nome), QString::fromUtf8(b.didascalia), b.colore);
         t->piazza(bottone, b.posto, riga.carattereBottoni);
         connect(bottone, &QPushButton::clicked, this, [this, azione = b.azione] { Colora(azione); });
     }

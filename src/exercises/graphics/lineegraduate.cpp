@@ -12,6 +12,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 constexpr Carattere Arial24 { "Arial", 24 };
 constexpr QSize PostoText1 { 3195, 1065 };
@@ -39,6 +41,12 @@ int AltezzaTesto(const Carattere& carattere)
 const RigaLineaGraduata* TrovaLineaGraduata(QStringView nome)
 {
     return TrovaNellaFamiglia(FamigliaLineeGraduate, nome);
+}
+
+int SinistraEtichetta(int tacca, int larghezza)
+{
+    constexpr int LarghezzaDisegno = Tela::LarghezzaRiferimento * Tela::TwipsPerPixel;
+    return std::clamp(XTacca(tacca) - larghezza / 2, 0, std::max(0, LarghezzaDisegno - larghezza));
 }
 
 NumeroFisso LineaGraduata::valore(int i) const
@@ -149,13 +157,14 @@ void FormLineaGraduata::coloraTacca(int i, bool rossa)
 
 void FormLineaGraduata::mostraEtichetta(int i, const QString& testo)
 {
-    // Sized to the new text and centred on its tick (whole-number halving).
+    // Sized to the new text and centred on its tick (whole-number halving), but
+    // never cut by the edge of the screen.
     QLabel* etichetta = Label3[std::size_t(i)];
     etichetta->setText(testo);
     etichetta->setAccessibleName(testo);
     const int larghezza = Tela::larghezzaTesto(testo, CarattereEtichetta(i));
     const QRect prima = tela()->rettangolo(etichetta);
-    tela()->piazza(etichetta, { XTacca(i) - larghezza / 2, prima.top(), larghezza, prima.height() },
+    tela()->piazza(etichetta, { SinistraEtichetta(i, larghezza), prima.top(), larghezza, prima.height() },
         CarattereEtichetta(i));
     etichetta->show();
 }

@@ -57,6 +57,10 @@ constexpr int XTacca(int i)
     return 300 + 500 * i;
 }
 
+// The left of a value label centred on tick i, moved in just enough to stay
+// whole inside the design's width.
+int SinistraEtichetta(int tacca, int larghezza);
+
 // One line: tick i is worth (V0 + i) / denominatore.
 struct LineaGraduata {
     int V0 = 1;

@@ -69,12 +69,14 @@ void FormRiconosci::NuovoEsercizio()
 
 void FormRiconosci::cliccaCifra(int posto)
 {
-    // Once the task is answered nothing counts until "avanti": not the target
-    // again, nor another digit.
+    // Only the target is kept from counting twice: another digit is still a
+    // wrong answer after the right one.
     Etichetta* etichetta = cifra(posto);
-    if (BottoneAvanti->isEnabled() || etichetta->isHidden() || !etichetta->isEnabled())
+    if (etichetta->isHidden() || !etichetta->isEnabled())
         return;
     if (posto == riga_.bersaglio) {
+        if (rosso(etichetta))
+            return;
         SegnaEsatto();
         coloraTesto(etichetta, true);
     } else {
@@ -85,7 +87,7 @@ void FormRiconosci::cliccaCifra(int posto)
 
 void FormRiconosci::Command1_Click()
 {
-    if (BottoneAvanti->isEnabled() || !Command1->isEnabled())
+    if (!Command1->isEnabled())
         return;
     // The target is shown exactly when the number has a digit at that place or
     // further right.

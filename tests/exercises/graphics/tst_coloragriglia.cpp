@@ -1,5 +1,4 @@
 #include "ambiente.h"
-#include "bottonecolorato.h"
 #include "controlli.h"
 #include "graphics/coloragriglia.h"
 #include "graphics/griglia.h"
@@ -441,18 +440,18 @@ void TestColoraGriglia::dalMenuAlMenu()
     QCOMPARE(a.trova<QLabel>("EtichettaEsatti")->text(), "0");
     QCOMPARE(a.trova<QLabel>("EtichettaErrati")->text(), "0");
     for (int i = 0; i < colori.size(); ++i) {
-        auto* colorato = a.trova<BottoneColorato>(colori[i]);
+        auto* colorato = a.trova<Bottone>(colori[i]);
         QVERIFY(colorato);
         QCOMPARE(colorato->text(), didascalie[i]);
         QCOMPARE(colorato->cursor().shape(), Qt::BitmapCursor);
     }
-    QCOMPARE(a.trova<BottoneColorato>("Command1")->colore(), QColor(0x00, 0xC0, 0x00));
-    QCOMPARE(a.trova<BottoneColorato>("Command2")->colore(), QColor(0xFF, 0x00, 0x00));
+    QCOMPARE(a.trova<Bottone>("Command1")->colore(), QColor(0x00, 0xC0, 0x00));
+    QCOMPARE(a.trova<Bottone>("Command2")->colore(), QColor(0xFF, 0x00, 0x00));
     if (schermo == "Form100g")
         QCOMPARE(a.trova<QLabel>("Label3")->text(),
             QString::fromUtf8("Colora il numero.      Il quadrato è un'unità."));
     else
-        QCOMPARE(a.trova<BottoneColorato>("Command3")->colore(), QColor(0x00, 0x00, 0xFF));
+        QCOMPARE(a.trova<Bottone>("Command3")->colore(), QColor(0x00, 0x00, 0xFF));
     QCOMPARE(a.trova<QAbstractButton>("BottoneRicomincia")->text(), "Ricomincia");
     QCOMPARE(a.trova<QAbstractButton>("BottoneConferma")->text(), "Conferma");
 

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -73,7 +74,8 @@ QList<int> Etichettate(Ambiente& a)
     return visibili;
 }
 
-// A label stands centred on its tick, as wide as its text.
+// A label stands centred on its tick, as wide as its text, unless that would
+// take it past an edge of the 12000-twip design: then it stands at that edge.
 void ControllaEtichetta(Ambiente& a, int i, const QString& testo)
 {
     QLabel* etichetta = Etichetta(a, i);
@@ -82,8 +84,15 @@ void ControllaEtichetta(Ambiente& a, int i, const QString& testo)
     const QRect twips = a.corrente()->tela()->rettangolo(etichetta);
     const Carattere& carattere = i % 10 == 0 ? Caratteri::Arial18 : Caratteri::Arial12;
     QCOMPARE(twips.width(), Tela::larghezzaTesto(testo, carattere));
-    QCOMPARE(twips.left(), XTacca(i) - twips.width() / 2);
-    QVERIFY(std::abs(etichetta->geometry().center().x() - Tacca(a, i)->geometry().center().x()) <= 1);
+    const int centrata = XTacca(i) - twips.width() / 2;
+    if (centrata < 0) {
+        QCOMPARE(twips.left(), 0);
+    } else if (centrata + twips.width() > 12000) {
+        QCOMPARE(twips.right() + 1, 12000);
+    } else {
+        QCOMPARE(twips.left(), centrata);
+        QVERIFY(std::abs(etichetta->geometry().center().x() - Tacca(a, i)->geometry().center().x()) <= 1);
+    }
     QVERIFY(etichetta->width() >= etichetta->fontMetrics().horizontalAdvance(testo));
 }
 } // namespace
@@ -106,6 +115,10 @@ private slots:
     void invioUnaVolta();
     void posti_data();
     void posti();
+    void sinistraEtichetta_data();
+    void sinistraEtichetta();
+    void etichetteIntere_data();
+    void etichetteIntere();
     void esci();
 };
 
@@ -447,6 +460,88 @@ void TestLineeGraduate::posti()
     a.casuale.intero(0, 4);
     DigitaEInvia(a.trova<QLineEdit>("Text1"), testo(42));
     ControllaEtichetta(a, 5, testo(42));
+}
+
+void TestLineeGraduate::sinistraEtichetta_data()
+{
+    QTest::addColumn<int>("tacca");
+    QTest::addColumn<int>("larghezza");
+    QTest::addColumn<int>("sinistra");
+    QTest::newRow("narrow, first tick: centred") << 0 << 500 << 50;
+    QTest::newRow("just fits at the left edge") << 0 << 600 << 0;
+    QTest::newRow("too wide for the left edge") << 0 << 825 << 0;
+    QTest::newRow("middle tick: centred") << 10 << 825 << 4888;
+    QTest::newRow("last tick: centred") << 20 << 1200 << 9700;
+    QTest::newRow("too wide for the right edge") << 20 << 3600 << 8400;
+    QTest::newRow("an asked tick: centred") << 1 << 450 << 575;
+}
+
+void TestLineeGraduate::sinistraEtichetta()
+{
+    QFETCH(int, tacca);
+    QFETCH(int, larghezza);
+    QFETCH(int, sinistra);
+    QCOMPARE(SinistraEtichetta(tacca, larghezza), sinistra);
+}
+
+void TestLineeGraduate::etichetteIntere_data()
+{
+    QTest::addColumn<QString>("schermo");
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<int>("primo");
+    QTest::addColumn<int>("denominatore");
+    QTest::addColumn<int>("tacca");
+    // The widest values each screen can draw, and the narrowest for contrast.
+    QTest::newRow("FormGradi2 0,99 to 1,19") << "FormGradi2" << 1 << 99 << 0 << 2;
+    QTest::newRow("FormGradi2 0,01 to 0,21") << "FormGradi2" << 2 << 1 << 0 << 1;
+    QTest::newRow("FormGradi2 0,91 to 1,11") << "FormGradi2" << 1 << 91 << 0 << 19;
+    QTest::newRow("FormGradi 0,99 to 1,19") << "FormGradi" << 1 << 99 << 100 << 19;
+    QTest::newRow("FormGradi 0,39 to 0,59") << "FormGradi" << 1 << 39 << 100 << 1;
+    QTest::newRow("FormGradi 9,9 to 11,9") << "FormGradi" << 1 << 99 << 10 << 19;
+    QTest::newRow("FormGradi1 9,9 to 11,9") << "FormGradi1" << 1 << 99 << 0 << 2;
+}
+
+void TestLineeGraduate::etichetteIntere()
+{
+    // At 800 x 600 every value stands whole inside the window, the answered one too.
+    QFETCH(QString, schermo);
+    QFETCH(int, tipo);
+    QFETCH(int, primo);
+    QFETCH(int, denominatore);
+    QFETCH(int, tacca);
+    Ambiente a;
+    a.programma.stato.SuoniAttivi = false;
+    QVERIFY(ApriLinea(a, schermo, tipo, primo, tacca, denominatore));
+    QVERIFY(a.casuale.vuota());
+    QWidget* finestra = a.navigatore.finestra();
+    finestra->resize(800, 600);
+    QApplication::processEvents();
+    QCOMPARE(a.corrente()->tela()->scala(), 1.0);
+    const int d = denominatore != 0 ? denominatore : (schermo == "FormGradi2" ? 100 : 10);
+    auto testo = [d](int parti) {
+        return FormattaNumero(NumeroFisso::daDecimillesimi(qint64(parti) * (10000 / d)), Formato::Decimale);
+    };
+    DigitaEInvia(a.trova<QLineEdit>("Text1"), testo(primo + tacca));
+    QCOMPARE(a.programma.stato.ContaEsatti.valore(), 1);
+    QList<int> attese { 0, 10, 20, tacca };
+    std::sort(attese.begin(), attese.end());
+    QCOMPARE(Etichettate(a), attese);
+    for (int i : Etichettate(a)) {
+        QLabel* etichetta = Etichetta(a, i);
+        ControllaEtichetta(a, i, testo(primo + i));
+        const QRect dove(etichetta->mapTo(finestra, QPoint(0, 0)), etichetta->size());
+        QVERIFY2(dove.left() >= 0 && dove.right() < finestra->width(),
+            qPrintable(
+                QStringLiteral("%1: %2 to %3").arg(etichetta->text()).arg(dove.left()).arg(dove.right())));
+        QVERIFY(etichetta->width() >= etichetta->fontMetrics().horizontalAdvance(etichetta->text()));
+    }
+    // The first value is as wide as it gets: at the left edge, yet still under its tick.
+    QLabel* prima = Etichetta(a, 0);
+    if (XTacca(0) - a.corrente()->tela()->rettangolo(prima).width() / 2 < 0) {
+        QCOMPARE(prima->mapTo(finestra, QPoint(0, 0)).x(), 0);
+        QVERIFY(prima->geometry().contains(
+            QPoint(Tacca(a, 0)->geometry().center().x(), prima->geometry().center().y())));
+    }
 }
 
 void TestLineeGraduate::esci()

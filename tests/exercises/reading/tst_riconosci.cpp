@@ -119,8 +119,8 @@ private slots:
     void dalMenuEIndietro();
     void clicca_data();
     void clicca();
-    void nienteDopoLaRisposta_data();
-    void nienteDopoLaRisposta();
+    void dopoLaRisposta_data();
+    void dopoLaRisposta();
     void doppioClic();
     void avantiRimetteTutto();
     void nienteDuranteUnMessaggio();
@@ -422,51 +422,92 @@ void TestRiconosci::clicca()
     QVERIFY(a.casuale.vuota());
 }
 
-void TestRiconosci::nienteDopoLaRisposta_data()
+void TestRiconosci::dopoLaRisposta_data()
 {
+    QTest::addColumn<QString>("schermo");
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("giusto");
+    QTest::addColumn<QStringList>("sbagliati");
     QTest::addColumn<Come>("come");
-    QTest::newRow("mouse") << Come::Mouse;
-    QTest::newRow("finger") << Come::Dito;
-    QTest::newRow("screen reader") << Come::Lettore;
+    struct Riga {
+        const char* nome;
+        const char* schermo;
+        int tipo;
+        int k;
+        const char* giusto;
+        QStringList sbagliati;
+    };
+    const Riga righe[] = {
+        { "Form11 3,05", "Form11", 5, 305, "Lu1", { "Ld1", "Lc1" } },
+        { "Form21 3,05", "Form21", 5, 305, "Ld1", { "Lu1", "Command1", "Lc1" } },
+        { "Form22 3,05", "Form22", 5, 305, "Lc1", { "Command1", "Ld1", "Lu1" } },
+        { "Form21 807: the button", "Form21", 1, 807, "Command1", { "Lh1", "Lu1", "Lda1" } },
+        { "Form22 3,5: the button", "Form22", 7, 35, "Command1", { "Ld1", "Lu1" } },
+    };
+    for (const Riga& r : righe) {
+        for (Come come : { Come::Mouse, Come::Dito, Come::Lettore })
+            QTest::addRow("%s, %s", r.nome,
+                come == Come::Lettore ? "screen reader" : (come == Come::Dito ? "finger" : "mouse"))
+                << r.schermo << r.tipo << r.k << r.giusto << r.sbagliati << come;
+    }
 }
 
-void TestRiconosci::nienteDopoLaRisposta()
+void TestRiconosci::dopoLaRisposta()
 {
+    // After the right answer only the target is protected: every other digit,
+    // and the button where it is wrong, still counts as a wrong answer.
+    QFETCH(QString, schermo);
+    QFETCH(int, tipo);
+    QFETCH(int, k);
+    QFETCH(QString, giusto);
+    QFETCH(QStringList, sbagliati);
     QFETCH(Come, come);
     Ambiente a;
-    a.programma.stato.SuoniAttivi = false;
-    ScriviRiconosci(a.casuale, 5, 305); // 3,05
-    QVERIFY(a.apri("Form21"));
-    auto* ld1 = a.trova<QLabel>("Ld1");
-    auto* lc1 = a.trova<QLabel>("Lc1");
-    auto* lu1 = a.trova<QLabel>("Lu1");
-    auto* command1 = a.trova<QPushButton>("Command1");
-
-    // A wrong digit counts once: a second click finds it disabled.
-    Clicca(lc1, come);
-    Clicca(lc1, come);
-    QCOMPARE(a.programma.stato.ContaErrati.valore(), 1);
-    // The button counts each time it is wrongly pressed, and stays on.
-    Clicca(command1, come);
-    QTRY_COMPARE(a.programma.stato.ContaErrati.valore(), 2);
-    QVERIFY(command1->isEnabled());
-
-    Clicca(ld1, come);
+    ScriviRiconosci(a.casuale, tipo, k);
+    QVERIFY(a.apri(schermo));
+    auto* avanti = a.trova<QToolButton>("BottoneAvanti");
+    QWidget* bersaglio = a.trova<QWidget>(giusto);
+    a.casuale.intero(1, 4);
+    Clicca(bersaglio, come);
     QCOMPARE(a.programma.stato.ContaEsatti.valore(), 1);
-    const Verdetti dopo = Leggi(a);
-    // The task is answered: nothing counts until "avanti", the target, another
-    // digit and the button alike.
-    for (QWidget* controllo : std::initializer_list<QWidget*> { ld1, ld1, lu1, command1 })
+    QVERIFY(avanti->isEnabled());
+
+    // The target a second time: nothing.
+    Clicca(bersaglio, come);
+    QTest::qWait(50);
+    QCOMPARE(a.programma.stato.ContaEsatti.valore(), 1);
+    QCOMPARE(a.programma.stato.ContaErrati.valore(), 0);
+    QCOMPARE(a.suoni.suonati, QStringList { "si2" });
+
+    int errati = 0;
+    for (const QString& nome : sbagliati) {
+        QWidget* controllo = a.trova<QWidget>(nome);
+        QVERIFY2(controllo && !controllo->isHidden() && controllo->isEnabled(), qPrintable(nome));
         Clicca(controllo, come);
-    QTest::qWait(200); // the button's press animation, had it been taken
+        ++errati;
+        QTRY_COMPARE(a.programma.stato.ContaErrati.valore(), errati);
+        const Verdetti v = Leggi(a);
+        QCOMPARE(v.errati, QStringLiteral(" %1").arg(errati));
+        QCOMPARE(v.esatti, " 1");
+        QVERIFY(v.no && !v.si);
+        QCOMPARE(a.suoni.suonati.size(), 1 + errati);
+        QCOMPARE(a.suoni.suonati.last(), "no");
+        // A wrong digit greys and takes no more clicks; the button stays on.
+        QCOMPARE(controllo->isEnabled(), nome == "Command1");
+        if (nome != "Command1") {
+            Clicca(controllo, come);
+            QCOMPARE(a.programma.stato.ContaErrati.valore(), errati);
+        }
+    }
+    // The task stays answered: "avanti" is on, the target red or the button off.
+    QVERIFY(avanti->isEnabled());
+    if (giusto == "Command1")
+        QVERIFY(!bersaglio->isEnabled());
+    else
+        QCOMPARE(qobject_cast<QLabel*>(bersaglio)->palette().color(QPalette::Active, QPalette::WindowText),
+            QColor(255, 0, 0));
     QCOMPARE(a.programma.stato.ContaEsatti.valore(), 1);
-    QCOMPARE(a.programma.stato.ContaErrati.valore(), 2);
-    const Verdetti ora = Leggi(a);
-    QCOMPARE(ora.esatti, dopo.esatti);
-    QCOMPARE(ora.errati, dopo.errati);
-    QVERIFY(ora.si && !ora.no);
-    QVERIFY(lu1->isEnabled());
-    QVERIFY(a.trova<QToolButton>("BottoneAvanti")->isEnabled());
     QVERIFY(a.casuale.vuota());
 }
 
@@ -622,7 +663,8 @@ void TestRiconosci::clicQualsiasi()
                 = scelta == 6 ? static_cast<QWidget*>(command1) : a.trova<QWidget>(NomiCifre[scelta]);
             if (!controllo || controllo->isHidden())
                 continue;
-            const bool attivo = controllo->isEnabled() && !risolto;
+            // Only the target, once answered, counts no more.
+            const bool attivo = controllo->isEnabled() && !(scelta == riga.bersaglio && risolto);
             const bool giusto = scelta == riga.bersaglio
                 || (scelta == 6 && a.trova<QWidget>(NomiCifre[riga.bersaglio])->isHidden());
             if (scelta == 6 && attivo)

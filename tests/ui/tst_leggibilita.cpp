@@ -1,0 +1,226 @@
+#include "ambiente.h"
+#include "carattere.h"
+#include "colori.h"
+#include "contrasto.h"
+#include "controlli.h"
+#include "trascina.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+using Estrazioni = QList<int>; // pairs: i, n for Int(Rnd * n) = i
+
+void Scrivi(CasualeScriptata& casuale, const Estrazioni& estrazioni)
+{
+    for (qsizetype k = 0; k + 1 < estrazioni.size(); k += 2)
+        casuale.intero(estrazioni[k], estrazioni[k + 1]);
+}
+
+QString Descrivi(const TestoVisto& visto)
+{
+    return QStringLiteral("text %1 on %2: %3 : 1, %4 pixels")
+        .arg(visto.testo.name(), visto.sfondo.name())
+        .arg(visto.contrasto, 0, 'f', 2)
+        .arg(visto.pixelTesto);
+}
+
+// Every digit of one number of a column screen, taken to its box as a screen reader would.
+void Incolonna(Ambiente& a, int numero)
+{
+    static constexpr const char* Radici[] = { "Lh", "Lda", "Lu", "Ld", "Lc", "Lm" };
+    static constexpr const char* Lettere[] = { "h", "da", "u", "d", "c", "m" };
+    for (int colonna = 0; colonna < 6; ++colonna) {
+        auto* cifra = a.trova<QLabel>(QLatin1String(Radici[colonna]) + QString::number(numero + 1));
+        if (cifra->text().isEmpty())
+            continue;
+        QVERIFY(AzioneAccessibile(cifra, AzionePrendi));
+        QVERIFY(AzioneAccessibile(a.trova<QWidget>(QLatin1Char('E') + QLatin1String(Lettere[colonna])
+                                      + QString::number(numero + 1)),
+            AzionePosa));
+    }
+}
+
+// Right answers typed in order: box name, text.
+using Risposte = QList<QPair<QString, QString>>;
+} // namespace
+
+class TestLeggibilita : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QCOMPARE(FinestreAperte(), 0); }
+
+    void spentiLeggibili_data();
+    void spentiLeggibili();
+    void bottoniColorati_data();
+    void bottoniColorati();
+    void bottoniDegliSchermi_data();
+    void bottoniDegliSchermi();
+};
+
+void TestLeggibilita::spentiLeggibili_data()
+{
+    QTest::addColumn<QString>("schermo");
+    QTest::addColumn<Estrazioni>("estrazioni");
+    QTest::addColumn<Risposte>("prima");
+    QTest::addColumn<QString>("controllo");
+    QTest::addColumn<QString>("testo"); // empty: a click
+    QTest::newRow("Form12: a term right, on white")
+        << "Form12" << Estrazioni { 2, 9 }
+        << Risposte { { "Text1(0)", "0" }, { "Text1(1)", "0,3" }, { "Text1(2)", "0,6" } } << "Text1(3)"
+        << "0,9";
+    QTest::newRow("Form13: a term right, on yellow")
+        << "Form13" << Estrazioni { 13, 14 }
+        << Risposte { { "Text1(0)", "0" }, { "Text1(1)", "1,9" }, { "Text1(2)", "3,8" },
+               { "Text1(3)", "5,7" }, { "Text1(4)", "7,6" }, { "Text1(5)", "9,5" } }
+        << "Text1(6)"
+        << "11,4";
+    QTest::newRow("Form19: a term right")
+        << "Form19" << Estrazioni { 1, 3, 1, 9 } << Risposte {} << "Text1(0)"
+        << "3";
+    QTest::newRow("Form16: the answer right")
+        << "Form16" << Estrazioni { 0, 18, 0, 10, 406, 999, 0, 6 } << Risposte {} << "Text1"
+        << "400";
+    QTest::newRow("FormCola: a result digit right")
+        << "FormCola" << Estrazioni { 0, 18, 6, 9, 24, 99, 4, 9, 124, 999 } << Risposte { { "Emr", "" } }
+        << "Ecr"
+        << "5";
+    QTest::newRow("Form11: a wrong digit greyed")
+        << "Form11" << Estrazioni { 0, 18, 0, 9, 806, 999 } << Risposte {} << "Lh1"
+        << "";
+}
+
+void TestLeggibilita::spentiLeggibili()
+{
+    // What the pupil still has to read, once disabled: at least 4.5 : 1 on its
+    // own box, and not drawn as the open box was.
+    QFETCH(QString, schermo);
+    QFETCH(Estrazioni, estrazioni);
+    QFETCH(Risposte, prima);
+    QFETCH(QString, controllo);
+    QFETCH(QString, testo);
+    Ambiente a;
+    a.programma.stato.SuoniAttivi = false;
+    Scrivi(a.casuale, estrazioni);
+    QVERIFY(a.apri(schermo));
+    QVERIFY(a.casuale.vuota());
+    if (schermo == "FormCola") {
+        Incolonna(a, 0);
+        Incolonna(a, 1);
+    }
+    for (const auto& [nome, risposta] : prima)
+        DigitaEInvia(a.trova<QLineEdit>(nome), risposta);
+    QCOMPARE(a.programma.stato.ContaErrati.valore(), 0);
+
+    QWidget* scelto = a.trova<QWidget>(controllo);
+    QVERIFY(scelto->isEnabled());
+    auto* casella = qobject_cast<QLineEdit*>(scelto);
+    if (casella)
+        QTest::keyClicks(casella, testo);
+    const TestoVisto aperto = VediTesto(scelto);
+    if (casella)
+        QTest::keyClick(casella, Qt::Key_Return);
+    else
+        QTest::mouseClick(scelto, Qt::LeftButton);
+    QVERIFY(!scelto->isEnabled());
+    if (casella)
+        QCOMPARE(casella->text(), testo);
+    // A typed answer was right; a click on a digit that is not asked was wrong.
+    QCOMPARE(a.programma.stato.ContaErrati.valore(), casella ? 0 : 1);
+
+    const TestoVisto spento = VediTesto(scelto);
+    QVERIFY2(spento.pixelTesto >= 20, qPrintable(Descrivi(spento)));
+    QVERIFY2(spento.contrasto >= ContrastoMinimo, qPrintable(Descrivi(spento)));
+    QVERIFY2(aperto.testo != spento.testo || aperto.sfondo != spento.sfondo,
+        qPrintable(Descrivi(aperto) + QStringLiteral(" / ") + Descrivi(spento)));
+}
+
+void TestLeggibilita::bottoniColorati_data()
+{
+    QTest::addColumn<quint32>("colore");
+    QTest::addColumn<bool>("attivo");
+    QTest::addColumn<QString>("famiglia");
+    QTest::addColumn<double>("punti");
+    struct Colore {
+        const char* nome;
+        quint32 bgr;
+    };
+    // Every colour a button of the program takes.
+    const Colore colori[]
+        = { { "grey", 0x00E0E0E0 }, { "red", 0x000000FF }, { "green", 0x0000C000 }, { "blue", 0x00FF0000 } };
+    for (const Colore& c : colori) {
+        for (bool attivo : { true, false }) {
+            for (const Carattere& carattere :
+                { Caratteri::Modulo, Caratteri::Arial14, Carattere { "MS Sans Serif", 18 } })
+                QTest::addRow("%s, %s, %s %g", c.nome, attivo ? "enabled" : "disabled", carattere.famiglia,
+                    carattere.punti)
+                    << c.bgr << attivo << QString::fromLatin1(carattere.famiglia) << carattere.punti;
+        }
+    }
+}
+
+void TestLeggibilita::bottoniColorati()
+{
+    QFETCH(quint32, colore);
+    QFETCH(bool, attivo);
+    QFETCH(QString, famiglia);
+    QFETCH(double, punti);
+    Bottone bottone(QStringLiteral("Colora un centesimo"));
+    bottone.impostaSfondo(colore);
+    const QByteArray nome = famiglia.toLatin1();
+    bottone.setFont(Carattere { nome.constData(), punti }.aScala(1.0));
+    bottone.resize(140, 61);
+    bottone.setEnabled(attivo);
+    const TestoVisto visto = VediTesto(&bottone, 4);
+    QCOMPARE(visto.sfondo, ColoreDaBGR(colore));
+    QCOMPARE(visto.testo, ColoreDaBGR(TestoSu(colore)));
+    QVERIFY2(visto.pixelTesto >= 20, qPrintable(Descrivi(visto)));
+    QVERIFY2(visto.contrasto >= ContrastoMinimo, qPrintable(Descrivi(visto)));
+}
+
+void TestLeggibilita::bottoniDegliSchermi_data()
+{
+    QTest::addColumn<QString>("schermo");
+    QTest::addColumn<Estrazioni>("estrazioni");
+    QTest::addColumn<QString>("bottone");
+    QTest::addColumn<bool>("rispondi");
+    QTest::newRow("Form100g, a tenth")
+        << "Form100g" << Estrazioni { 0, 18, 0, 10, 37, 101 } << "Command1" << false;
+    QTest::newRow("Form100g, a hundredth")
+        << "Form100g" << Estrazioni { 0, 18, 0, 10, 37, 101 } << "Command2" << false;
+    QTest::newRow("Form1000g, units") << "Form1000g" << Estrazioni { 0, 18, 0, 12 } << "Command3" << false;
+    QTest::newRow("Form1000g, tenths") << "Form1000g" << Estrazioni { 0, 18, 0, 12 } << "Command1" << false;
+    QTest::newRow("Form1000g, hundredths")
+        << "Form1000g" << Estrazioni { 0, 18, 0, 12 } << "Command2" << false;
+    QTest::newRow("Form21, grey") << "Form21" << Estrazioni { 0, 18, 0, 9, 806, 999 } << "Command1" << false;
+    QTest::newRow("Form21, red once right")
+        << "Form21" << Estrazioni { 0, 18, 0, 9, 806, 999 } << "Command1" << true;
+    QTest::newRow("Form22, red once right") << "Form22" << Estrazioni { 0, 18, 2, 9 } << "Command1" << true;
+}
+
+void TestLeggibilita::bottoniDegliSchermi()
+{
+    QFETCH(QString, schermo);
+    QFETCH(Estrazioni, estrazioni);
+    QFETCH(QString, bottone);
+    QFETCH(bool, rispondi);
+    Ambiente a;
+    a.programma.stato.SuoniAttivi = false;
+    Scrivi(a.casuale, estrazioni);
+    QVERIFY(a.apri(schermo));
+    QVERIFY(a.casuale.vuota());
+    auto* scelto = a.trova<Bottone>(bottone);
+    if (rispondi) {
+        QTest::mouseClick(scelto, Qt::LeftButton);
+        QCOMPARE(a.programma.stato.ContaEsatti.valore(), 1);
+        QVERIFY(!scelto->isEnabled());
+    }
+    const TestoVisto visto = VediTesto(scelto, 4);
+    QCOMPARE(visto.sfondo, scelto->colore());
+    QVERIFY2(visto.pixelTesto >= 20, qPrintable(Descrivi(visto)));
+    QVERIFY2(visto.contrasto >= ContrastoMinimo, qPrintable(Descrivi(visto)));
+}
+
+QTEST_MAIN(TestLeggibilita)
+#include "tst_leggibilita.moc"
