@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace {
 // The scale of the design the control is drawn at: its canvas's, or for a
@@ -150,10 +152,18 @@ struct Posto {
     QRect rettangolo;
 };
 
+// Two controls on one line: they overlap vertically by at least half the height
+// of the taller, so that a tall picture does not gather everything beside it.
 bool StessaRiga(const QRect& a, const QRect& b)
 {
     const int sovrapposte = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
-    return sovrapposte > 0 && 2 * sovrapposte >= std::min(a.height(), b.height());
+    return sovrapposte > 0 && 2 * sovrapposte >= std::max(a.height(), b.height());
+}
+
+// B is read before A: wholly above it, or on its line and wholly left of it.
+bool LettoPrima(const QRect& b, const QRect& a)
+{
+    return b.bottom() < a.top() || (StessaRiga(a, b) && b.right() < a.left());
 }
 
 QRect RettangoloIn(const QWidget* controllo, const QWidget* riferimento)
@@ -276,14 +286,16 @@ public:
 private:
     QList<QWidget*> figli() const
     {
-        QList<QWidget*> lista;
+        QList<QWidget*> visibili;
+        QList<QWidget*> nascosti;
         for (QObject* oggetto : widget()->children()) {
             auto* w = qobject_cast<QWidget*>(oggetto);
             // As Qt's own list: no windows, focus frames or menus.
             if (w && !w->isWindow() && !qobject_cast<QFocusFrame*>(w) && !qobject_cast<QMenu*>(w))
-                lista << w;
+                (w->isHidden() ? nascosti : visibili) << w;
         }
-        return OrdineLettura(lista, widget());
+        // What is hidden is not read; it keeps its place after the rest.
+        return OrdineLettura(visibili, widget()) + nascosti;
     }
 };
 
@@ -314,29 +326,44 @@ void InstallaAnelloFuoco()
 
 QList<QWidget*> OrdineLettura(QList<QWidget*> controlli, const QWidget* riferimento)
 {
+    const std::size_t n = std::size_t(controlli.size());
     std::vector<Posto> posti;
-    posti.reserve(std::size_t(controlli.size()));
+    posti.reserve(n);
     for (QWidget* c : controlli)
         posti.push_back({ c, RettangoloIn(c, riferimento) });
-    std::stable_sort(posti.begin(), posti.end(), [](const Posto& a, const Posto& b) {
-        return a.rettangolo.top() != b.rettangolo.top() ? a.rettangolo.top() < b.rettangolo.top()
-                                                        : a.rettangolo.left() < b.rettangolo.left();
-    });
-    // Rows: each starts at the highest control not yet placed and takes the
-    // controls beside it.
+    // Whatever the eye reads before a control comes before it; among the
+    // controls free to come next, the highest, then the leftmost.
+    std::vector<int> prima(n, 0);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j)
+            if (i != j && LettoPrima(posti[j].rettangolo, posti[i].rettangolo))
+                ++prima[i];
+    auto primoDi = [&posti](std::size_t a, std::size_t b) {
+        const QRect& ra = posti[a].rettangolo;
+        const QRect& rb = posti[b].rettangolo;
+        return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
+    };
+    std::vector<bool> messo(n, false);
     QList<QWidget*> ordine;
-    ordine.reserve(controlli.size());
-    std::size_t inizio = 0;
-    while (inizio < posti.size()) {
-        const QRect capo = posti[inizio].rettangolo;
-        std::size_t fine = inizio + 1;
-        while (fine < posti.size() && StessaRiga(posti[fine].rettangolo, capo))
-            ++fine;
-        std::stable_sort(posti.begin() + std::ptrdiff_t(inizio), posti.begin() + std::ptrdiff_t(fine),
-            [](const Posto& a, const Posto& b) { return a.rettangolo.left() < b.rettangolo.left(); });
-        for (std::size_t i = inizio; i < fine; ++i)
-            ordine << posti[i].controllo;
-        inizio = fine;
+    ordine.reserve(qsizetype(n));
+    for (std::size_t k = 0; k < n; ++k) {
+        std::optional<std::size_t> scelto;
+        std::optional<std::size_t> riserva;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (messo[i])
+                continue;
+            if (!riserva || primoDi(i, *riserva))
+                riserva = i;
+            if (prima[i] == 0 && (!scelto || primoDi(i, *scelto)))
+                scelto = i;
+        }
+        // Places that contradict each other are taken from the top.
+        const std::size_t i = scelto ? *scelto : *riserva;
+        messo[i] = true;
+        ordine << posti[i].controllo;
+        for (std::size_t j = 0; j < n; ++j)
+            if (!messo[j] && LettoPrima(posti[i].rettangolo, posti[j].rettangolo))
+                --prima[j];
     }
     return ordine;
 }
@@ -385,12 +412,16 @@ void CollegaTastoMenu(QMenuBar* barra)
     QObject::connect(f10, &QShortcut::activated, barra, [barra, schermo] {
         if (!barra->isVisible() || barra->actions().isEmpty())
             return;
-        // The bar's own Alt navigation: it listens on its screen for an Alt
-        // pressed and released alone.
-        QKeyEvent premuto(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-        QCoreApplication::sendEvent(schermo, &premuto);
+        // The bar's own Alt navigation, fed an Alt pressed and released alone
+        // where the keys go.
+        QWidget* fuoco = QApplication::focusWidget();
+        QWidget* bersaglio = fuoco && schermo->isAncestorOf(fuoco) ? fuoco : schermo;
+        QKeyEvent sostituzione(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+        QCoreApplication::sendEvent(bersaglio, &sostituzione);
+        QKeyEvent premuto(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QCoreApplication::sendEvent(bersaglio, &premuto);
         QKeyEvent rilasciato(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-        QCoreApplication::sendEvent(schermo, &rilasciato);
+        QCoreApplication::sendEvent(bersaglio, &rilasciato);
     });
 }
 

@@ -20,9 +20,10 @@ inline const std::array<QColor, 3> ColoriAnello { QColor(0, 0, 0), QColor(255, 2
 // with the scale of the canvas the control stands on.
 std::array<int, 3> BandeAnello(const QWidget* controllo);
 
-// Controls in the order the eye reads them: rows top to bottom, each left to
-// right. Two controls share a row when they overlap vertically by at least half
-// the height of the lower one. Places are taken relative to `riferimento`.
+// Controls in the order the eye reads them, top to bottom and left to right: a
+// control comes after every control wholly above it, and after those on its
+// line (overlapping it vertically by half the taller's height) wholly left of
+// it. Places are taken relative to `riferimento`.
 QList<QWidget*> OrdineLettura(QList<QWidget*> controlli, const QWidget* riferimento);
 // The controls of a screen that Tab reaches now, in reading order.
 QList<QWidget*> CatenaFuoco(const QWidget* schermo);
