@@ -149,6 +149,7 @@ private slots:
     void asteDaTastiera_data();
     void asteDaTastiera();
     void asteSonoBottoni();
+    void esercizioDalMenu();
     void barraDeiMenuDaTastiera_data();
     void barraDeiMenuDaTastiera();
     void sceltaQuantiNumeri();
@@ -439,6 +440,52 @@ void TestTastiera::asteSonoBottoni()
         QVERIFY(azioni.contains(QAccessibleActionInterface::pressAction()));
         QVERIFY(azioni.contains("Togli una pallina"));
     }
+}
+
+void TestTastiera::esercizioDalMenu()
+{
+    // From the main menu to "Aggiungi un'unità" and back, by keys alone.
+    Ambiente a;
+    a.programma.stato.SuoniAttivi = false;
+    a.casuale.intero(0, 18);
+    QVERIFY(a.apri("FormMenu"));
+    if (QWidget* fuoco = QApplication::focusWidget())
+        fuoco->clearFocus();
+    Premi(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "Command2");
+    Premi(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "Command3");
+    a.casuale.intero(0, 18);
+    Premi(Qt::Key_Space);
+    EliminaRinviati();
+    QCOMPARE(a.corrente()->objectName(), "FormMenuNumeri");
+    if (QWidget* fuoco = QApplication::focusWidget())
+        fuoco->clearFocus();
+    Premi(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "Command8");
+    // The third column, first row.
+    Premi(Qt::Key_Right);
+    Premi(Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "Command10");
+    a.casuale.intero(0, 18);
+    a.casuale.intero(5, 13);
+    a.casuale.intero(2, 9);
+    Premi(Qt::Key_Space);
+    EliminaRinviati();
+    QCOMPARE(a.corrente()->objectName(), "Form1");
+    // The answer box holds the focus; the answer is typed and sent.
+    QCOMPARE(QApplication::focusWidget()->objectName(), "Text1");
+    DigitaEInvia(a.trova<QLineEdit>("Text1"), "4");
+    QCOMPARE(a.programma.stato.ContaEsatti.valore(), 1);
+    // "Esci" from the menu bar, answered Yes: back on the menu.
+    a.messaggi.risposte.enqueue(true);
+    a.casuale.intero(0, 18);
+    Premi(Qt::Key_F10);
+    Premi(Qt::Key_Right);
+    Premi(Qt::Key_Right);
+    Premi(Qt::Key_Return);
+    EliminaRinviati();
+    QCOMPARE(a.corrente()->objectName(), "FormMenuNumeri");
 }
 
 void TestTastiera::barraDeiMenuDaTastiera_data()
