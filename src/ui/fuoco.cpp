@@ -206,8 +206,8 @@ protected:
             return false;
         auto* corrente = qobject_cast<QWidget*>(oggetto);
         if (QWidget* prossimo = vicino(corrente, codice))
-            prossimo->setFocus(codice == Qt::Key_Left || codice == Qt::Key_Up ? Qt::BacktabFocusReason
-                                                                                : Qt::TabFocusReason);
+            prossimo->setFocus(
+                codice == Qt::Key_Left || codice == Qt::Key_Up ? Qt::BacktabFocusReason : Qt::TabFocusReason);
         // The arrows stay in the group; Tab leaves it.
         return true;
     }
@@ -239,8 +239,8 @@ private:
         qint64 punteggioMigliore = 0;
         for (QWidget* c : ordine) {
             const QRect r = RettangoloIn(c, riferimento);
-            if (c == corrente || StessaRiga(r, da) || (su ? r.center().y() >= da.center().y()
-                                                           : r.center().y() <= da.center().y()))
+            if (c == corrente || StessaRiga(r, da)
+                || (su ? r.center().y() >= da.center().y() : r.center().y() <= da.center().y()))
                 continue;
             const qint64 dy = std::abs(r.center().y() - da.center().y());
             const qint64 dx = std::abs(r.center().x() - da.center().x());

@@ -78,7 +78,8 @@ QList<QWidget*> ControlliDiRisposta(const Schermata* schermo)
         if (!c->isVisible() || !c->isEnabled())
             continue;
         auto* etichetta = qobject_cast<Etichetta*>(c);
-        if (qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) || (etichetta && etichetta->cliccabile()))
+        if (qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c)
+            || (etichetta && etichetta->cliccabile()))
             risposta << c;
     }
     return risposta;
@@ -336,21 +337,37 @@ void TestTastiera::frecceTraSimili_data()
     QTest::addColumn<QStringList>("attesi");
     using L = QList<int>;
     // 3,75 on Form11: the comma is passed over, the ends hold.
-    QTest::newRow("cifre") << "Form11" << "Lu1" << L { Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Down }
+    QTest::newRow("cifre") << "Form11"
+                           << "Lu1"
+                           << L { Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Down }
                            << QStringList { "Ld1", "Lc1", "Lc1", "Ld1", "Lc1" };
-    QTest::newRow("simboli") << "FormSimL" << "ComandoNumero(0)" << L { Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Up }
-                             << QStringList { "ComandoNumero(1)", "ComandoNumero(2)", "ComandoNumero(1)", "ComandoNumero(0)" };
-    QTest::newRow("nomi in due righe") << "FormSimL1" << "ComandoNumero(0)" << L { Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right }
-                                       << QStringList { "ComandoNumero(4)", "ComandoNumero(5)", "ComandoNumero(1)", "ComandoNumero(2)", "ComandoNumero(3)", "ComandoNumero(4)" };
-    QTest::newRow("segni") << "Formmag" << "comando(0)" << L { Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left }
+    QTest::newRow("simboli") << "FormSimL"
+                             << "ComandoNumero(0)"
+                             << L { Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Up }
+                             << QStringList { "ComandoNumero(1)", "ComandoNumero(2)", "ComandoNumero(1)",
+                                    "ComandoNumero(0)" };
+    QTest::newRow("nomi in due righe")
+        << "FormSimL1"
+        << "ComandoNumero(0)"
+        << L { Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right }
+        << QStringList { "ComandoNumero(4)", "ComandoNumero(5)", "ComandoNumero(1)", "ComandoNumero(2)",
+               "ComandoNumero(3)", "ComandoNumero(4)" };
+    QTest::newRow("segni") << "Formmag"
+                           << "comando(0)" << L { Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left }
                            << QStringList { "comando(1)", "comando(2)", "comando(2)", "comando(1)" };
-    QTest::newRow("numeri da ordinare") << "Formord" << "ComandoNumero(0)" << L { Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Right }
-                                        << QStringList { "ComandoNumero(1)", "ComandoNumero(2)", "ComandoNumero(1)", "ComandoNumero(2)" };
-    QTest::newRow("colori") << "Form1000g" << "Command3" << L { Qt::Key_Right, Qt::Key_Right, Qt::Key_Left }
+    QTest::newRow("numeri da ordinare")
+        << "Formord"
+        << "ComandoNumero(0)" << L { Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Right }
+        << QStringList { "ComandoNumero(1)", "ComandoNumero(2)", "ComandoNumero(1)", "ComandoNumero(2)" };
+    QTest::newRow("colori") << "Form1000g"
+                            << "Command3" << L { Qt::Key_Right, Qt::Key_Right, Qt::Key_Left }
                             << QStringList { "Command1", "Command2", "Command1" };
-    QTest::newRow("aste") << "For9999a" << "Bot_da" << L { Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right }
+    QTest::newRow("aste") << "For9999a"
+                          << "Bot_da"
+                          << L { Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right }
                           << QStringList { "Bot_u", "Command1", "Command2", "Command3", "Command3" };
-    QTest::newRow("menu") << "FormMenuNumeri" << "Command8" << L { Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up }
+    QTest::newRow("menu") << "FormMenuNumeri"
+                          << "Command8" << L { Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up }
                           << QStringList { "Command30", "Command26", "Command18", "Command8" };
 }
 
@@ -591,7 +608,8 @@ void TestTastiera::riquadriDaTastiera()
             QWidget* fuoco = QApplication::focusWidget();
             QVERIFY(fuoco);
             anello = anello || AnelloVisibile(fuoco);
-            QTest::keyClick(fuoco, Qt::Key(tasto), tasto == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QTest::keyClick(
+                fuoco, Qt::Key(tasto), tasto == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
         }
         premuti = true;
     });

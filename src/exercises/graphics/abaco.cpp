@@ -335,9 +335,8 @@ For9999a::For9999a(Programma& programma, const QString& menuRitorno)
         bottone->setToolTip(QStringLiteral(
             "Aggiungi le palline cliccando con il tasto sinistro, toglile cliccando con il destro."));
         t->piazza(bottone, { Sinistre[std::size_t(asta)], 6600, 975, 735 }, Arial24);
-        connect(bottone, &BottoneAsta::premuta, this, [this, asta](bool aggiungi) {
-            premutaAsta(asta, aggiungi ? Qt::LeftButton : Qt::RightButton);
-        });
+        connect(bottone, &BottoneAsta::premuta, this,
+            [this, asta](bool aggiungi) { premutaAsta(asta, aggiungi ? Qt::LeftButton : Qt::RightButton); });
         aste << bottone;
     }
     RaggruppaSimili(aste);
