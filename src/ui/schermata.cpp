@@ -2,6 +2,7 @@
 
 #include "carattere.h"
 #include "stilescalato.h"
+#include "fuoco.h"
 #include "tela.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ Schermata::Schermata(Programma& programma, const QString& nome, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(Caratteri::Modulo.aScala(1.0));
     resize(Tela::LarghezzaRiferimento, Tela::AltezzaRiferimento);
+    InstallaAnelloFuoco();
 }
 
 QMenuBar* Schermata::barraMenu()
@@ -39,6 +41,7 @@ QMenuBar* Schermata::barraMenu()
         barra_->setNativeMenuBar(false);
         // The menu bar keeps the system colour over the screen's random background.
         barra_->setAutoFillBackground(true);
+        CollegaTastoMenu(barra_);
         disponi();
     }
     return barra_;
@@ -60,6 +63,11 @@ void Schermata::impostaSfondo(quint32 bgr)
 void Schermata::paintEvent(QPaintEvent* evento)
 {
     QPainter(this).fillRect(evento->rect(), sfondo_);
+}
+
+bool Schermata::focusNextPrevChild(bool avanti)
+{
+    return SpostaFuoco(this, avanti);
 }
 
 void Schermata::resizeEvent(QResizeEvent* evento)

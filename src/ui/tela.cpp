@@ -2,6 +2,7 @@
 
 #include "colori.h"
 #include "schermata.h"
+#include "fuoco.h"
 
 #include <QFontMetricsF>
 
@@ -19,6 +20,7 @@ Tela::Tela(QWidget* parent)
         tavolozza.setColor(QPalette::Disabled, ruolo, ColoreDaBGR(TestoSpento));
     tavolozza.setColor(QPalette::Disabled, QPalette::Base, ColoreDaBGR(FondoSpento));
     setPalette(tavolozza);
+    InstallaOrdineAccessibile(this);
 }
 
 void Tela::piazza(QWidget* controllo, QRect twips, std::optional<Carattere> carattere)

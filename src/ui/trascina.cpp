@@ -1,11 +1,13 @@
 #include "trascina.h"
 
 #include "controlli.h"
+#include "fuoco.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointingDevice>
@@ -488,6 +490,12 @@ bool Etichetta::posa()
     return true;
 }
 
+void Etichetta::impostaCliccabile(bool cliccabile)
+{
+    cliccabile_ = cliccabile;
+    setFocusPolicy(cliccabile ? Qt::StrongFocus : Qt::NoFocus);
+}
+
 void Etichetta::mousePressEvent(QMouseEvent* evento)
 {
     QLabel::mousePressEvent(evento);
@@ -497,6 +505,19 @@ void Etichetta::mousePressEvent(QMouseEvent* evento)
         return;
     }
     emit premuta(evento->button());
+}
+
+void Etichetta::keyPressEvent(QKeyEvent* evento)
+{
+    const int tasto = evento->key();
+    if (!cliccabile_ || (tasto != Qt::Key_Space && tasto != Qt::Key_Return && tasto != Qt::Key_Enter)) {
+        QLabel::keyPressEvent(evento);
+        return;
+    }
+    // The left button's road, once a press however long the key is held.
+    evento->accept();
+    if (PressioneDiPremuta(evento))
+        emit premuta(Qt::LeftButton);
 }
 
 void Etichetta::mouseReleaseEvent(QMouseEvent* evento)

@@ -64,7 +64,8 @@ class Etichetta : public QLabel {
 public:
     explicit Etichetta(const QString& testo = QString(), QWidget* parent = nullptr);
     void accettaRilasci(bool accetta) { setAcceptDrops(accetta); }
-    void impostaCliccabile(bool cliccabile) { cliccabile_ = cliccabile; }
+    // A clickable label takes the keyboard focus, and Space or Enter press it.
+    void impostaCliccabile(bool cliccabile);
     bool cliccabile() const { return cliccabile_; }
     void impostaAzioneDestra(const QString& nome) { azioneDestra_ = nome; }
     const QString& azioneDestra() const { return azioneDestra_; }
@@ -82,6 +83,7 @@ protected:
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
     void timerEvent(QTimerEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     bool cliccabile_ = false;

@@ -3,6 +3,7 @@
 #include "casuale.h"
 #include "controlli.h"
 #include "famiglia.h"
+#include "fuoco.h"
 #include "griglia.h"
 #include "programma.h"
 #include "tela.h"
@@ -150,13 +151,16 @@ FormColora::FormColora(Programma& programma, const RigaColora& riga, const QStri
     EtichettaNumero->setAlignment(Qt::AlignCenter);
     t->piazza(EtichettaNumero, riga.postoNumero, Caratteri::Arial36);
 
+    QList<QWidget*> coloranti;
     for (int i = 0; i < riga.quantiBottoni; ++i) {
         const BottoneColore& b = riga.bottoni[std::size_t(i)];
         Bottone* bottone
             = CreaBottoneColorato(t, QLatin1String(b.nome), QString::fromUtf8(b.didascalia), b.colore);
         t->piazza(bottone, b.posto, riga.carattereBottoni);
         connect(bottone, &QPushButton::clicked, this, [this, azione = b.azione] { Colora(azione); });
+        coloranti << bottone;
     }
+    RaggruppaSimili(coloranti);
 
     BottoneRicomincia = CreaBottoneFigurato(
         t, QStringLiteral("BottoneRicomincia"), QStringLiteral("Ricomincia"), Figure::Ricomincia);
