@@ -2,6 +2,7 @@
 
 #include "carattere.h"
 #include "tela.h"
+#include "trascina.h"
 
 #include <QMenuBar>
 #include <QPaintEvent>
@@ -40,6 +41,8 @@ QAction* Schermata::aggiungiVoce(const QString& nome, const QString& didascalia)
 {
     QAction* voce = barraMenu()->addAction(didascalia);
     voce->setObjectName(nome);
+    // Whatever the entry does, a piece in the hand goes back first, as a drag lost to the menu.
+    connect(voce, &QAction::triggered, voce, [] { SvuotaMano(); });
     return voce;
 }
 

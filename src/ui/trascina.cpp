@@ -1,6 +1,7 @@
 #include "trascina.h"
 
 #include "controlli.h"
+#include "tastieramano.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -186,11 +187,13 @@ void RendiTrascinabile(QWidget* controllo, const QString& etichetta)
         controllo->setProperty(ProprietaTrascinatore, true);
         controllo->installEventFilter(new Trascinatore(controllo));
     }
+    PezzoPerTastiera(controllo, true);
 }
 
 void FermaTrascinamento(QWidget* controllo)
 {
     controllo->setProperty(ProprietaTrascinabile, false);
+    PezzoPerTastiera(controllo, false);
 }
 
 bool Trascinabile(const QWidget* controllo)
@@ -203,6 +206,7 @@ bool Prendi(QWidget* controllo)
     if (!Trascinabile(controllo) || !controllo->isEnabled())
         return false;
     Mano() = Trascinato { DidascaliaDi(controllo), EtichettaDi(controllo), controllo };
+    ManoCambiata(controllo);
     return true;
 }
 
@@ -212,8 +216,10 @@ std::optional<Trascinato> PezzoInMano()
     // dragged, is dropped from the hand, as a mouse could not carry it either.
     if (Mano()) {
         auto* sorgente = qobject_cast<QWidget*>(Mano()->sorgente.data());
-        if (!sorgente || !Trascinabile(sorgente))
+        if (!sorgente || !Trascinabile(sorgente)) {
             Mano().reset();
+            ManoCambiata(nullptr);
+        }
     }
     return Mano();
 }
@@ -221,6 +227,7 @@ std::optional<Trascinato> PezzoInMano()
 void SvuotaMano()
 {
     Mano().reset();
+    ManoCambiata(nullptr);
 }
 
 QString EtichettaDi(const QWidget* controllo)
