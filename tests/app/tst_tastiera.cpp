@@ -27,6 +27,15 @@ struct Copione {
     QString attesa = {};
 };
 
+// The terms of a counting sequence, one box after the other.
+QStringList Termini(const QStringList& termini)
+{
+    QStringList passi;
+    for (qsizetype i = 0; i < termini.size(); ++i)
+        passi << QStringLiteral("Text1(%1)=%2").arg(i).arg(termini[i]);
+    return passi;
+}
+
 QHash<QString, Copione> Copioni()
 {
     // The digits of the abacus-box screens' numbers are 5, 3 and 7.
@@ -62,6 +71,36 @@ QHash<QString, Copione> Copioni()
         { "Form7", { unoPiuMeno, { "Text1=0,99" } } },
         { "Form8", { unoPiuMeno, { "Text1=0,99" } } },
         { "Form9", { { 3, 18, 5, 13, 1, 9, 3, 4 }, { "Text1=2" } } },
+        { "FormSimb", { { 0, 18, 12, 30, 2, 9, 3, 9 }, { "Text1=30,4" } } },
+        { "FormeqL", { { 0, 18, 2, 7, 3, 10, 44, 99, 2, 3 }, { "Text1=45" } } },
+        { "Form10", { { 0, 18, 0, 6, 6, 9, 3, 4 }, { "Text1=0,007" } } },
+        { "Form2", { { 0, 18, 98, 99 }, { "Text1=0,01" } } },
+        { "Form20",
+            { { 0, 18, 1, 2, 1, 2, 1, 2, 0, 2, 1, 9, 0, 2, 2, 9, 0, 2, 5, 9, 1, 2, 1, 2, 0, 2 },
+                { "Text1=12,5" } } },
+        // The coloured part appears square by square before the box opens.
+        { "FormCent", { { 0, 18, 0, 10, 39, 100 }, { "Text1=0,4" } } },
+        { "FormCent1", { { 0, 18, 36, 99 }, { "Text1=0,63" } } },
+        { "Form1000a", { { 0, 18, 1, 12, 304, 999 }, { "Text1=3,05" } } },
+        // The counting sequences keep their colour: the step is their only draw.
+        { "Form12",
+            { { 8, 9 },
+                Termini(
+                    { "0", "0,9", "1,8", "2,7", "3,6", "4,5", "5,4", "6,3", "7,2", "8,1", "9", "9,9" }) } },
+        { "Form13",
+            { { 4, 14 },
+                Termini({ "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14",
+                    "15", "16", "17", "18" }) } },
+        { "Form14",
+            { { 2, 3, 0, 3 },
+                Termini({ "0", "0,25", "0,50", "0,75", "1", "1,25", "1,5", "1,75", "2,00", "2,25", "2,5",
+                    "2,75", "3" }) } },
+        { "Form15", { { 2, 4, 6, 7 }, Termini({ "0", "1,75", "3,5", "5,25", "7", "8,75", "10,5" }) } },
+        { "Form18", { { 9, 12 }, Termini({ "9,6", "8,4", "7,2", "6", "4,8", "3,6", "2,4", "1,2", "0" }) } },
+        { "Form19",
+            { { 0, 3, 8, 9 },
+                Termini({ "1,62", "1,53", "1,44", "1,35", "1,26", "1,17", "1,08", "0,99", "0,90", "0,81",
+                    "0,72", "0,63", "0,54", "0,45", "0,36", "0,27", "0,18", "0,09", "0" }) } },
         { "Formx10", { { 3, 18, 2, 9, 10, 99, 1, 3 }, { "Text1=110" } } },
         { "Formd10", { { 3, 18, 8, 9, 0, 9, 0, 3 }, { "Text1=0,001" } } },
     };
@@ -105,8 +144,10 @@ public:
             if (auto e = esegui(passo))
                 return e;
         }
+        // The task done right: counted right (a counting sequence counts each term), nothing wrong.
         const auto& stato = a_.programma.stato;
-        if (stato.ContaEsatti.valore() != 1 || stato.ContaErrati.valore() != 0)
+        if (stato.ContaEsatti.valore() < 1 || stato.ContaErrati.valore() != 0
+            || !a_.trova<QWidget>(QStringLiteral("BottoneAvanti"))->isEnabled())
             return errore(QStringLiteral("the keys gave %1 right and %2 wrong")
                               .arg(stato.ContaEsatti.valore())
                               .arg(stato.ContaErrati.valore()));
@@ -157,6 +198,9 @@ private:
         auto* controllo = a_.corrente()->findChild<QWidget*>(nome);
         if (!controllo)
             return errore(QStringLiteral("no control %1").arg(nome));
+        // Some screens open their answer only once their picture is complete.
+        if (!QTest::qWaitFor([controllo] { return controllo->isEnabled(); }, 10000))
+            return errore(QStringLiteral("%1 never opens").arg(nome));
         for (int i = 0; i < 200 && Fuoco() != controllo; ++i) {
             if (!Destinatario())
                 return errore(QStringLiteral("the focus is lost on the way to %1").arg(nome));
