@@ -23,6 +23,8 @@ namespace {
 struct Copione {
     QList<int> compito;
     QStringList passi;
+    // The draws of the task after "avanti", where they differ from the first.
+    QList<int> prossimo = {};
     // Why the screen cannot be played yet; empty when it must be.
     QString attesa = {};
 };
@@ -43,6 +45,7 @@ QHash<QString, Copione> Copioni()
     // 12,5 and 3,07 on the column screens.
     const QList<int> colonna { 0, 18, 3, 9, 124, 999, 4, 9, 306, 999 };
     const QStringList incolonna { "Lda1>Eda1", "Lu1>Eu1", "Ld1>Ed1", "Lu2>Eu2", "Ld2>Ed2", "Lc2>Ec2" };
+    const QString Cifre = QStringLiteral("the digits of the number take no focus yet");
     // 0,99 on the add/take-away drills.
     const QList<int> unoPiuMeno { 3, 18, 7, 13, 98, 99 };
     return {
@@ -101,6 +104,31 @@ QHash<QString, Copione> Copioni()
             { { 0, 3, 8, 9 },
                 Termini({ "1,62", "1,53", "1,44", "1,35", "1,26", "1,17", "1,08", "0,99", "0,90", "0,81",
                     "0,72", "0,63", "0,54", "0,45", "0,36", "0,27", "0,18", "0,09", "0" }) } },
+        { "Form17", { { 0, 18, 2, 5, 44, 99, 0, 3 }, { "Text1=4,5" } } },
+        { "Form16", { { 0, 18, 4, 10, 374, 999, 3, 6 }, { "Text1=0,7" } } },
+        { "For9999b", { { 0, 18, 6, 8, 2, 9 }, { "TestoNumero=30" } } },
+        // A line, its first tick, then the background; "avanti" asks another tick of the same line.
+        { "FormGradi1", { { 0, 3, 36, 99, 4, 19, 2, 18 }, { "Text1=4,2" }, { 0, 18, 12, 19 } } },
+        { "FormGradi2", { { 1, 3, 4, 9, 6, 19, 0, 18 }, { "Text1=0,12" }, { 0, 18, 12, 19 } } },
+        { "FormGradi", { { 2, 3, 8, 9, 1, 2, 10, 19, 0, 18 }, { "Text1=1,01" }, { 0, 18, 12, 19 } } },
+        // The digit of the asked place: the units 0 of 10, the tenths 0 of 0,05, the 5 of 3,05.
+        { "Form11", { { 0, 18, 2, 9 }, { "Lu1" }, {}, Cifre } },
+        { "Form21", { { 0, 18, 4, 9, 4, 999 }, { "Ld1" }, {}, Cifre } }, // the tenths 0 of 0,05
+        { "Form22", { { 0, 18, 4, 9, 304, 999 }, { "Lc1" }, {}, Cifre } }, // the 5 of 3,05
+        { "Formmag", { { 0, 18, 6, 10, 8, 9, 6, 10, 1, 9 }, { "comando(0)" } } }, // 4 > 2
+        // 0,3  0,25  0,001  9,999  7
+        { "Formord",
+            { { 0, 18, 2, 10, 2, 99, 1, 10, 24, 999, 0, 10, 0, 9999, 0, 10, 9998, 9999, 3, 10, 6, 9 },
+                { "ComandoNumero(2)", "ComandoNumero(1)", "ComandoNumero(0)", "ComandoNumero(4)",
+                    "ComandoNumero(3)", "BottoneConferma" } } },
+        // The thousands drawn first are drawn again; the units are asked.
+        { "FormSimL", { { 3, 18, 0, 7, 8, 18, 3, 7 }, { "ComandoNumero(3)" }, { 0, 18, 5, 7 } } },
+        { "FormSimL1", { { 3, 18, 0, 7, 8, 18, 3, 7 }, { "ComandoNumero(3)" }, { 0, 18, 5, 7 } } },
+        { "Form100g", { { 0, 18, 0, 10, 1, 101 }, { "Command2", "BottoneConferma" } } },
+        { "Form1000g", { { 0, 18, 1, 12, 0, 999 }, { "Command2", "BottoneConferma" } } },
+        { "For9999a",
+            { { 0, 18, 5, 10, 39, 99 }, { "Bot_da", "Bot_da", "Bot_da", "Bot_da", "BottoneConferma" }, {},
+                QStringLiteral("the rods of the abacus take no focus yet") } },
         { "Formx10", { { 3, 18, 2, 9, 10, 99, 1, 3 }, { "Text1=110" } } },
         { "Formd10", { { 3, 18, 8, 9, 0, 9, 0, 3 }, { "Text1=0,001" } } },
     };
@@ -144,15 +172,17 @@ public:
             if (auto e = esegui(passo))
                 return e;
         }
+        // Some screens give their verdict a moment after the press.
+        const bool avanti = QTest::qWaitFor(
+            [this] { return a_.trova<QWidget>(QStringLiteral("BottoneAvanti"))->isEnabled(); }, 2000);
         // The task done right: counted right (a counting sequence counts each term), nothing wrong.
         const auto& stato = a_.programma.stato;
-        if (stato.ContaEsatti.valore() < 1 || stato.ContaErrati.valore() != 0
-            || !a_.trova<QWidget>(QStringLiteral("BottoneAvanti"))->isEnabled())
+        if (!avanti || stato.ContaEsatti.valore() < 1 || stato.ContaErrati.valore() != 0)
             return errore(QStringLiteral("the keys gave %1 right and %2 wrong")
                               .arg(stato.ContaEsatti.valore())
                               .arg(stato.ContaErrati.valore()));
 
-        scrivi(copione.compito);
+        scrivi(copione.prossimo.isEmpty() ? copione.compito : copione.prossimo);
         if (auto e = premi(QStringLiteral("BottoneAvanti")))
             return e;
         if (a_.trova<QWidget>(QStringLiteral("BottoneAvanti"))->isEnabled())
