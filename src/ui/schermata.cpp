@@ -1,6 +1,7 @@
 #include "schermata.h"
 
 #include "carattere.h"
+#include "tastiera.h"
 #include "tela.h"
 #include "trascina.h"
 
@@ -23,6 +24,7 @@ Schermata::Schermata(Programma& programma, const QString& nome, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(Caratteri::Modulo.aScala(1.0));
     resize(Tela::LarghezzaRiferimento, Tela::AltezzaRiferimento);
+    InstallaTastiera();
 }
 
 QMenuBar* Schermata::barraMenu()
