@@ -354,16 +354,17 @@ void TestTastieraMano::esciConPezzoInMano()
     ScegliVoce(a.corrente(), "mnuEsci");
     QCOMPARE(a.messaggi.boxes.size(), 1);
     QVERIFY(!PezzoInMano());
-    // Keys after the question: nothing is put down, nothing counted.
-    if (Fuoco())
-        Premi(Qt::Key_Return);
     QCOMPARE(Esatti(a) + Errati(a), 0);
-    QVERIFY(a.suoni.suonati.isEmpty());
     if (esce) {
         EliminaRinviati();
         QCOMPARE(a.corrente()->objectName(), "FormMenuNumeri");
         return;
     }
+    // Keys after the question: nothing is put down, nothing counted.
+    QVERIFY(Fuoco());
+    Premi(Qt::Key_Return);
+    QCOMPARE(Esatti(a) + Errati(a), 0);
+    QVERIFY(a.suoni.suonati.isEmpty());
     QVERIFY(qobject_cast<QLabel*>(casella)->text().isEmpty());
     QVERIFY(!Sollevato(pezzo));
     QTRY_COMPARE(Fuoco(), pezzo);
@@ -395,14 +396,17 @@ void TestTastieraMano::avantiConPezzoInMano()
     QVERIFY(PremiAccessibile(a.trova<QWidget>("BottoneAvanti")));
     QVERIFY(!PezzoInMano());
     QVERIFY(!Sollevato(vuoto));
+    // The focus leaves the box for a piece of the new task, and the next Enter takes it.
+    QTRY_VERIFY(Fuoco() != casella);
+    QVERIFY(FuocoSulloSchermo(a));
+    QWidget* nuovo = Fuoco();
+    QVERIFY(Trascinabile(nuovo));
     Premi(Qt::Key_Return);
+    QVERIFY(PezzoInMano());
+    QCOMPARE(PezzoInMano()->sorgente.data(), nuovo);
     QCOMPARE(Esatti(a), 1);
     QCOMPARE(Errati(a), 0);
     QVERIFY(qobject_cast<QLabel*>(casella)->text().isEmpty());
-    // The focus leaves the box for a piece of the new task.
-    QTRY_VERIFY(Fuoco() != casella);
-    QVERIFY(FuocoSulloSchermo(a));
-    QVERIFY(Trascinabile(Fuoco()));
 }
 
 void TestTastieraMano::lettoreDiSchermo()
