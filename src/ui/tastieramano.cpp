@@ -112,6 +112,11 @@ public:
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
+        if (evento->type() == QEvent::ApplicationDeactivate) {
+            // The releases of keys held now go to another program.
+            premuti_.clear();
+            return false;
+        }
         if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease)
             return false;
         auto* tasto = static_cast<QKeyEvent*>(evento);
@@ -144,6 +149,8 @@ private:
     {
         if (tasto->isAutoRepeat())
             return false;
+        // A key pressed again without its release seen: only another key held counts.
+        premuti_.erase(std::remove(premuti_.begin(), premuti_.end(), tasto->key()), premuti_.end());
         const bool altroGiu = std::any_of(premuti_.begin(), premuti_.end(), TastoAzione);
         premuti_.push_back(tasto->key());
         return !altroGiu;

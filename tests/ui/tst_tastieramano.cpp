@@ -153,6 +153,7 @@ private slots:
     void tabCentoVolte_data() { Schermi(); }
     void tabCentoVolte();
     void spazioEInvioInsieme();
+    void rilascioPerso();
     void frecce();
     void esciConPezzoInMano_data();
     void esciConPezzoInMano();
@@ -298,6 +299,24 @@ void TestTastieraMano::spazioEInvioInsieme()
     // The piece stays on its button, and the focus goes back to it.
     QCOMPARE(Fuoco(), pezzo);
     QVERIFY(!Sollevato(pezzo));
+}
+
+void TestTastieraMano::rilascioPerso()
+{
+    // A release that never came (it went to another program) does not lock the key.
+    Ambiente a;
+    ScriviCompito(a.casuale, "FormOrdl");
+    QVERIFY(a.apri("FormOrdl"));
+    QWidget* pezzo = DaPiazzare(a).front().first;
+    QVERIFY(TabFino(pezzo));
+    QTest::keyPress(Fuoco(), Qt::Key_Space);
+    QVERIFY(PezzoInMano());
+    Premi(Qt::Key_Escape);
+    QCOMPARE(Fuoco(), pezzo);
+    QTest::keyPress(Fuoco(), Qt::Key_Space);
+    QVERIFY(PezzoInMano());
+    QTest::keyRelease(Fuoco(), Qt::Key_Space);
+    QCOMPARE(Esatti(a) + Errati(a), 0);
 }
 
 void TestTastieraMano::frecce()
