@@ -165,7 +165,7 @@ private:
             return true;
         presoDaTastiera_ = pezzo;
         apriCaselle(caselle);
-        // The hand was filled before the boxes could take the focus.
+        // The keyboard goes over to the boxes, from the first as the eye reads them.
         caselle.front()->setFocus(Qt::TabFocusReason);
         return true;
     }

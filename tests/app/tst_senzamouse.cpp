@@ -293,7 +293,7 @@ private:
 };
 } // namespace
 
-class TestTastiera : public QObject {
+class TestSenzaMouse : public QObject {
     Q_OBJECT
 private slots:
     void cleanup()
@@ -306,14 +306,14 @@ private slots:
     void ogniSchermo();
 };
 
-void TestTastiera::ogniSchermo_data()
+void TestSenzaMouse::ogniSchermo_data()
 {
     QTest::addColumn<QString>("schermo");
     for (const VoceCatalogo& voce : Catalogo)
         QTest::newRow(voce.schermo) << QString::fromLatin1(voce.schermo);
 }
 
-void TestTastiera::ogniSchermo()
+void TestSenzaMouse::ogniSchermo()
 {
     QFETCH(QString, schermo);
     static const QHash<QString, Copione> copioni = Copioni();
@@ -333,5 +333,5 @@ void TestTastiera::ogniSchermo()
     QVERIFY2(!errore, errore ? qPrintable(*errore) : "");
 }
 
-QTEST_MAIN(TestTastiera)
-#include "tst_tastiera.moc"
+QTEST_MAIN(TestSenzaMouse)
+#include "tst_senzamouse.moc"
