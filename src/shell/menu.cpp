@@ -3,6 +3,7 @@
 #include "colori.h"
 #include "controlli.h"
 #include "esercizi.h"
+#include "fuoco.h"
 #include "navigatore.h"
 #include "programma.h"
 #include "tela.h"
@@ -124,6 +125,7 @@ FormMenuEsercizi::FormMenuEsercizi(Programma& programma, MenuEsercizi menu)
 {
     const bool grafici = menu == MenuEsercizi::Grafici;
     const int larghezza = grafici ? 4800 : 2700;
+    QList<QWidget*> bottoni;
     for (const VoceCatalogo& voce : Catalogo) {
         if (voce.menu != menu)
             continue;
@@ -132,12 +134,16 @@ FormMenuEsercizi::FormMenuEsercizi(Programma& programma, MenuEsercizi menu)
         // A screen not built yet keeps its place on the menu but cannot be opened.
         bottone->setEnabled(EsercizioDisponibile(QString::fromLatin1(voce.schermo)));
         tela()->piazza(bottone, { voce.sinistra, voce.alto, larghezza, 700 }, Caratteri::Arial14);
+        bottoni << bottone;
     }
     creaSuoni(grafici ? QRect { 6240, 6600, 4800, 375 } : QRect { 8760, 5520, 2700, 375 });
     const QRect torna = grafici ? QRect { 6240, 7080, 4800, 700 } : QRect { 8760, 6120, 2700, 700 };
-    tela()->piazza(
-        BottoneVerso(this, programma, "Command1", Utf8("Torna al menù principale"), NomiSchermi::Menu), torna,
-        Caratteri::Arial14);
+    QPushButton* indietro
+        = BottoneVerso(this, programma, "Command1", Utf8("Torna al menù principale"), NomiSchermi::Menu);
+    tela()->piazza(indietro, torna, Caratteri::Arial14);
+    bottoni << indietro;
+    // The arrows walk the grid of buttons as the eye sees it.
+    RaggruppaSimili(bottoni);
 }
 
 void ChiediUscita(Programma& programma)

@@ -1,6 +1,7 @@
 #include "navigatore.h"
 
 #include "controlli.h"
+#include "fuoco.h"
 #include "schermata.h"
 
 #include <QGuiApplication>
@@ -51,6 +52,12 @@ public:
     Schermata* corrente() const { return corrente_; }
 
 protected:
+    // With nothing focused yet, Tab starts the screen's own reading order.
+    bool focusNextPrevChild(bool avanti) override
+    {
+        return corrente_ ? SpostaFuoco(corrente_, avanti) : QWidget::focusNextPrevChild(avanti);
+    }
+
     void resizeEvent(QResizeEvent* evento) override
     {
         QWidget::resizeEvent(evento);

@@ -1,6 +1,7 @@
 #include "schermata.h"
 
 #include "carattere.h"
+#include "fuoco.h"
 #include "tastiera.h"
 #include "tela.h"
 #include "trascina.h"
@@ -25,6 +26,7 @@ Schermata::Schermata(Programma& programma, const QString& nome, QWidget* parent)
     setFont(Caratteri::Modulo.aScala(1.0));
     resize(Tela::LarghezzaRiferimento, Tela::AltezzaRiferimento);
     InstallaTastiera();
+    InstallaAnelloFuoco();
 }
 
 QMenuBar* Schermata::barraMenu()
@@ -34,6 +36,7 @@ QMenuBar* Schermata::barraMenu()
         barra_->setNativeMenuBar(false);
         // The menu bar keeps the system colour over the screen's random background.
         barra_->setAutoFillBackground(true);
+        CollegaTastoMenu(barra_);
         disponi();
     }
     return barra_;
@@ -57,6 +60,11 @@ void Schermata::impostaSfondo(quint32 bgr)
 void Schermata::paintEvent(QPaintEvent* evento)
 {
     QPainter(this).fillRect(evento->rect(), sfondo_);
+}
+
+bool Schermata::focusNextPrevChild(bool avanti)
+{
+    return SpostaFuoco(this, avanti);
 }
 
 void Schermata::resizeEvent(QResizeEvent* evento)

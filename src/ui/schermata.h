@@ -30,6 +30,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
+    // Tab and Shift+Tab follow the screen in reading order.
+    bool focusNextPrevChild(bool avanti) override;
     Programma& programma_;
 
 private:

@@ -1,5 +1,7 @@
 #include "tela.h"
 
+#include "fuoco.h"
+
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 Tela::Tela(QWidget* parent)
     : QWidget(parent)
 {
+    InstallaOrdineAccessibile(this);
 }
 
 void Tela::piazza(QWidget* controllo, QRect twips, std::optional<Carattere> carattere)

@@ -1,6 +1,7 @@
 #include "trascina.h"
 
 #include "controlli.h"
+#include "fuoco.h"
 #include "tastieramano.h"
 
 #include <QAbstractButton>
@@ -11,6 +12,7 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QIODevice>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 
@@ -258,10 +260,29 @@ bool Etichetta::posa()
     return true;
 }
 
+void Etichetta::impostaCliccabile(bool cliccabile)
+{
+    cliccabile_ = cliccabile;
+    setFocusPolicy(cliccabile ? Qt::StrongFocus : Qt::NoFocus);
+}
+
 void Etichetta::mousePressEvent(QMouseEvent* evento)
 {
     QLabel::mousePressEvent(evento);
     emit premuta(evento->button());
+}
+
+void Etichetta::keyPressEvent(QKeyEvent* evento)
+{
+    const int tasto = evento->key();
+    if (!cliccabile_ || (tasto != Qt::Key_Space && tasto != Qt::Key_Return && tasto != Qt::Key_Enter)) {
+        QLabel::keyPressEvent(evento);
+        return;
+    }
+    // The left button's road, once a press however long the key is held.
+    evento->accept();
+    if (PressioneDiPremuta(evento))
+        emit premuta(Qt::LeftButton);
 }
 
 void Etichetta::dragEnterEvent(QDragEnterEvent* evento)

@@ -56,7 +56,8 @@ class Etichetta : public QLabel {
 public:
     explicit Etichetta(const QString& testo = QString(), QWidget* parent = nullptr);
     void accettaRilasci(bool accetta) { setAcceptDrops(accetta); }
-    void impostaCliccabile(bool cliccabile) { cliccabile_ = cliccabile; }
+    // A clickable label takes the keyboard focus, and Space or Enter press it.
+    void impostaCliccabile(bool cliccabile);
     bool cliccabile() const { return cliccabile_; }
     void impostaAzioneDestra(const QString& nome) { azioneDestra_ = nome; }
     const QString& azioneDestra() const { return azioneDestra_; }
@@ -72,6 +73,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
     void dragEnterEvent(QDragEnterEvent* evento) override;
     void dragMoveEvent(QDragMoveEvent* evento) override;
     void dropEvent(QDropEvent* evento) override;

@@ -2,11 +2,16 @@
 
 #include "casuale.h"
 #include "controlli.h"
+#include "fuoco.h"
 #include "programma.h"
 #include "tela.h"
 #include "testonumero.h"
-#include "trascina.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
 
@@ -110,6 +115,46 @@ public:
     }
 };
 
+const QString AzioneTogli = QStringLiteral("Togli una pallina");
+
+// A rod's button for assistive technology: a push button that presses (adds a
+// bead) and takes one away.
+class AstaAccessibile final : public QAccessibleWidget {
+public:
+    explicit AstaAccessibile(BottoneAsta* bottone)
+        : QAccessibleWidget(bottone, QAccessible::Button)
+    {
+    }
+
+    QStringList actionNames() const override { return { pressAction(), AzioneTogli }; }
+
+    void doAction(const QString& azione) override
+    {
+        QWidget* controllo = widget();
+        if (!controllo->isEnabled() || !actionNames().contains(azione))
+            return;
+        // A message box on view blocks the screen behind it.
+        if (QWidget* modale = QApplication::activeModalWidget(); modale && modale != controllo->window())
+            return;
+        emit static_cast<BottoneAsta*>(controllo)->premuta(azione == pressAction());
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+QAccessibleInterface* FabbricaAsta(const QString&, QObject* oggetto)
+{
+    if (auto* bottone = qobject_cast<BottoneAsta*>(oggetto))
+        return new AstaAccessibile(bottone);
+    return nullptr;
+}
+
+bool TastoTogli(const QKeyEvent* evento)
+{
+    const int codice = evento->key();
+    return codice == Qt::Key_Delete || codice == Qt::Key_Backspace || codice == Qt::Key_Minus;
+}
+
 QString TestoPalline(int asta, int conteggio)
 {
     return QStringLiteral("%1: %2 %3")
@@ -118,6 +163,67 @@ QString TestoPalline(int asta, int conteggio)
         .arg(conteggio == 1 ? QStringLiteral("pallina") : QStringLiteral("palline"));
 }
 } // namespace
+
+BottoneAsta::BottoneAsta(const QString& simbolo, QWidget* parent)
+    : QPushButton(parent)
+{
+    static const bool installata = [] {
+        QAccessible::installFactory(FabbricaAsta);
+        return true;
+    }();
+    Q_UNUSED(installata);
+    // Qt keeps the first interface it makes, perhaps while the button was still a plain one.
+    QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(this);
+    if (interfaccia && !dynamic_cast<AstaAccessibile*>(interfaccia))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(interfaccia));
+    setText(simbolo);
+    setAccessibleName(simbolo);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QPushButton::clicked, this, [this] { emit premuta(true); });
+}
+
+void BottoneAsta::mousePressEvent(QMouseEvent* evento)
+{
+    evento->accept();
+    setDown(true);
+    // Any button but the left one takes away, as the right one does.
+    emit premuta(evento->button() == Qt::LeftButton);
+}
+
+void BottoneAsta::mouseReleaseEvent(QMouseEvent* evento)
+{
+    evento->accept();
+    setDown(false);
+}
+
+void BottoneAsta::keyPressEvent(QKeyEvent* evento)
+{
+    const bool aggiungi = evento->key() == Qt::Key_Space || evento->key() == Qt::Key_Return
+        || evento->key() == Qt::Key_Enter || evento->key() == Qt::Key_Plus;
+    if (!aggiungi && !TastoTogli(evento)) {
+        QPushButton::keyPressEvent(evento);
+        return;
+    }
+    evento->accept();
+    // One bead a press, however long the key is held.
+    if (evento->isAutoRepeat())
+        return;
+    setDown(true);
+    emit premuta(aggiungi);
+}
+
+void BottoneAsta::keyReleaseEvent(QKeyEvent* evento)
+{
+    const bool nostro = evento->key() == Qt::Key_Space || evento->key() == Qt::Key_Return
+        || evento->key() == Qt::Key_Enter || evento->key() == Qt::Key_Plus || TastoTogli(evento);
+    if (!nostro) {
+        QPushButton::keyReleaseEvent(evento);
+        return;
+    }
+    evento->accept();
+    if (!evento->isAutoRepeat())
+        setDown(false);
+}
 
 PallineAbaco LeggiPalline(const StatoProgramma& stato)
 {
@@ -221,24 +327,20 @@ For9999a::For9999a(Programma& programma, const QString& menuRitorno)
     static constexpr std::array<const char*, AsteAbaco> NomiBottoni { "Bot_da", "Bot_u", "Command1",
         "Command2", "Command3" };
     static constexpr std::array<int, AsteAbaco> Sinistre { 480, 1680, 3360, 4560, 5760 };
+    QList<QWidget*> aste;
     for (int asta = 0; asta < AsteAbaco; ++asta) {
-        // A label that looks like a button: it tells which mouse button went down.
-        auto* bottone = new Etichetta(QLatin1String(Simboli[std::size_t(asta)]), t);
+        auto* bottone = new BottoneAsta(QLatin1String(Simboli[std::size_t(asta)]), t);
         bottone->setObjectName(QLatin1String(NomiBottoni[std::size_t(asta)]));
-        bottone->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        bottone->setLineWidth(2);
-        bottone->setAlignment(Qt::AlignCenter);
-        bottone->setAutoFillBackground(true);
-        bottone->setBackgroundRole(QPalette::Button);
         bottone->setCursor(PuntatoreMano());
         bottone->setToolTip(QStringLiteral(
             "Aggiungi le palline cliccando con il tasto sinistro, toglile cliccando con il destro."));
-        bottone->impostaCliccabile(true);
-        bottone->impostaAzioneDestra(QStringLiteral("Togli una pallina"));
         t->piazza(bottone, { Sinistre[std::size_t(asta)], 6600, 975, 735 }, Arial24);
-        connect(
-            bottone, &Etichetta::premuta, this, [this, asta](Qt::MouseButton b) { premutaAsta(asta, b); });
+        connect(bottone, &BottoneAsta::premuta, this, [this, asta](bool aggiungi) {
+            premutaAsta(asta, aggiungi ? Qt::LeftButton : Qt::RightButton);
+        });
+        aste << bottone;
     }
+    RaggruppaSimili(aste);
 
     auto* ricomincia = CreaBottoneFigurato(
         t, QStringLiteral("Bot_ricomincia"), QStringLiteral("Ricomincia"), Figure::Ricomincia);

@@ -3,6 +3,7 @@
 #include "bottonecolorato.h"
 #include "casuale.h"
 #include "controlli.h"
+#include "fuoco.h"
 #include "famiglia.h"
 #include "griglia.h"
 #include "programma.h"
@@ -151,13 +152,16 @@ FormColora::FormColora(Programma& programma, const RigaColora& riga, const QStri
     EtichettaNumero->setAlignment(Qt::AlignCenter);
     t->piazza(EtichettaNumero, riga.postoNumero, Caratteri::Arial36);
 
+    QList<QWidget*> coloranti;
     for (int i = 0; i < riga.quantiBottoni; ++i) {
         const BottoneColore& b = riga.bottoni[std::size_t(i)];
         BottoneColorato* bottone = CreaBottoneColorato(
             t, QLatin1String(b.nome), QString::fromUtf8(b.didascalia), ColoreDaBGR(b.colore));
         t->piazza(bottone, b.posto, riga.carattereBottoni);
         connect(bottone, &QPushButton::clicked, this, [this, azione = b.azione] { Colora(azione); });
+        coloranti << bottone;
     }
+    RaggruppaSimili(coloranti);
 
     BottoneRicomincia = CreaBottoneFigurato(
         t, QStringLiteral("BottoneRicomincia"), QStringLiteral("Ricomincia"), Figure::Ricomincia);

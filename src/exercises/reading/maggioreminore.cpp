@@ -2,6 +2,7 @@
 
 #include "comune.h"
 #include "controlli.h"
+#include "fuoco.h"
 #include "programma.h"
 #include "tela.h"
 #include "testonumero.h"
@@ -95,6 +96,7 @@ Formmag::Formmag(Programma& programma, const QString& menuRitorno)
         connect(bottone, &QPushButton::clicked, this, [this, i] { comandoClick(int(i)); });
         comando[i] = bottone;
     }
+    RaggruppaSimili({ comando.begin(), comando.end() });
 }
 
 void Formmag::attiva()

@@ -2,6 +2,7 @@
 
 #include "comune.h"
 #include "controlli.h"
+#include "fuoco.h"
 #include "programma.h"
 #include "tela.h"
 #include "testonumero.h"
@@ -110,6 +111,8 @@ Formord::Formord(Programma& programma, const QString& menuRitorno)
         EtNumero[std::size_t(i)] = posto;
         svuotaPosto(i);
     }
+
+    RaggruppaSimili({ ComandoNumero.begin(), ComandoNumero.end() });
 
     BottoneRicomincia = CreaBottoneFigurato(
         t, QStringLiteral("BottoneRicomincia"), QStringLiteral("Ricomincia"), Figure::Ricomincia);

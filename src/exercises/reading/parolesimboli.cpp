@@ -4,6 +4,7 @@
 #include "colori.h"
 #include "controlli.h"
 #include "famiglia.h"
+#include "fuoco.h"
 #include "programma.h"
 #include "tela.h"
 
@@ -45,6 +46,7 @@ FormParoleSimboli::FormParoleSimboli(
         connect(bottone, &QPushButton::clicked, this, [this, i] { ComandoNumeroClick(int(i)); });
         ComandoNumero[i] = bottone;
     }
+    RaggruppaSimili({ ComandoNumero.begin(), ComandoNumero.end() });
 
     programma_.stato.azzeraConteggi();
     for (std::size_t i = 0; i < riga.chieste.size(); ++i)

@@ -2,6 +2,7 @@
 
 #include "controlli.h"
 #include "famiglia.h"
+#include "fuoco.h"
 #include "programma.h"
 #include "tela.h"
 #include "trascina.h"
@@ -40,8 +41,10 @@ FormRiconosci::FormRiconosci(Programma& programma, const RigaRiconosci& riga, co
         programma, QLatin1String(riga.nome), menuRitorno, QString::fromUtf8(riga.consegna), riga.picture1)
     , riga_(riga)
 {
+    QList<QWidget*> cifre;
     for (int posto = 0; posto < NumeroPosti; ++posto) {
         Etichetta* etichetta = cifra(posto);
+        cifre << etichetta;
         etichetta->impostaCliccabile(true);
         etichetta->setCursor(PuntatoreMano());
         connect(etichetta, &Etichetta::premuta, this, [this, posto](Qt::MouseButton bottone) {
@@ -49,6 +52,7 @@ FormRiconosci::FormRiconosci(Programma& programma, const RigaRiconosci& riga, co
                 cliccaCifra(posto);
         });
     }
+    RaggruppaSimili(cifre);
     if (riga.bottone) {
         Command1 = CreaBottone(tela(), QStringLiteral("Command1"), QString::fromUtf8(riga.bottone));
         tela()->piazza(Command1, PostoCommand1, Caratteri::Arial14);

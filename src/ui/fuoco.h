@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+
+#include <array>
+
+class QKeyEvent;
+class QMenuBar;
+class QWidget;
+
+// The keyboard's half of the program: where the focus goes and how it shows.
+
+// The ring drawn by the program around whatever holds the keyboard focus, in
+// every window (screens and message boxes): black, yellow, black, outside in,
+// so that one of its bands stands out on any background.
+void InstallaAnelloFuoco();
+inline const std::array<QColor, 3> ColoriAnello { QColor(0, 0, 0), QColor(255, 230, 0), QColor(0, 0, 0) };
+// The width of each band around this control, in pixels, outside in: it grows
+// with the scale of the canvas the control stands on.
+std::array<int, 3> BandeAnello(const QWidget* controllo);
+
+// Controls in the order the eye reads them, top to bottom and left to right: a
+// control comes after every control wholly above it, and after those on its
+// line (overlapping it vertically by half the taller's height) wholly left of
+// it. Places are taken relative to `riferimento`.
+QList<QWidget*> OrdineLettura(QList<QWidget*> controlli, const QWidget* riferimento);
+// The controls of a screen that Tab reaches now, in reading order.
+QList<QWidget*> CatenaFuoco(const QWidget* schermo);
+// Tab and Shift+Tab inside a screen: the next or previous control of its chain,
+// round from the last to the first. False when the screen has none.
+bool SpostaFuoco(const QWidget* schermo, bool avanti);
+
+// A press of Space or Enter that a pupil made, not one repeated by a held key.
+bool PressioneDiPremuta(const QKeyEvent* evento);
+
+// A row or grid of like controls (the digits of a number, the place buttons):
+// Left and Right go to the previous and next of them in reading order, Up and
+// Down to the nearest one above or below (in a single row, as Left and Right).
+void RaggruppaSimili(const QList<QWidget*>& simili);
+
+// F10 reaches the menu bar, as Alt does: then the arrows, Enter and Escape.
+void CollegaTastoMenu(QMenuBar* barra);
+
+// Gives a canvas an accessible interface whose children are read in reading
+// order, whatever order they were made in.
+void InstallaOrdineAccessibile(QWidget* tela);

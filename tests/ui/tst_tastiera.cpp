@@ -1,0 +1,557 @@
+#include "ambiente.h"
+#include "colori.h"
+#include "controlli.h"
+#include "fuoco.h"
+#include "graphics/abaco.h"
+#include "messaggiqt.h"
+#include "principale.h"
+#include "reading/ordinanumeri.h"
+#include "schermata.h"
+#include "tela.h"
+#include "trascina.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+// Varied draws, more than the first task of any screen takes.
+void PrimoCompito(CasualeScriptata& casuale)
+{
+    for (int i = 0; i < 40; ++i)
+        casuale.valore(std::fmod(0.25 + i * 0.37, 1.0));
+}
+
+Schermata* Apri(Ambiente& a, const QString& nome)
+{
+    a.programma.stato.SuoniAttivi = false;
+    PrimoCompito(a.casuale);
+    return a.apri(nome);
+}
+
+QStringList Schermi()
+{
+    return SchermiCostruiti();
+}
+
+QRect Posto(const QWidget* controllo)
+{
+    return { controllo->mapTo(controllo->window(), QPoint()), controllo->size() };
+}
+
+// B is clearly read before A: wholly above it, or beside it on the same line
+// (overlapping by half the taller's height) and wholly left of it.
+bool LettoPrima(const QRect& b, const QRect& a)
+{
+    if (b.bottom() < a.top())
+        return true;
+    const int comune = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+    const bool stessaRiga = comune > 0 && 2 * comune >= std::max(a.height(), b.height());
+    return stessaRiga && b.right() < a.left();
+}
+
+// The first pair out of the eye's order, or an empty text.
+QString FuoriOrdine(const QList<QWidget*>& controlli)
+{
+    for (qsizetype i = 0; i < controlli.size(); ++i)
+        for (qsizetype j = i + 1; j < controlli.size(); ++j)
+            if (LettoPrima(Posto(controlli[j]), Posto(controlli[i])))
+                return controlli[j]->objectName() + QStringLiteral(" after ") + controlli[i]->objectName();
+    return QString();
+}
+
+// What a pupil answers with, found without the focus code: enabled buttons,
+// answer boxes and clickable labels on view.
+QList<QWidget*> ControlliDiRisposta(const Schermata* schermo)
+{
+    QList<QWidget*> risposta;
+    for (QWidget* c : schermo->findChildren<QWidget*>()) {
+        if (!c->isVisible() || !c->isEnabled())
+            continue;
+        auto* etichetta = qobject_cast<Etichetta*>(c);
+        if (qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) || (etichetta && etichetta->cliccabile()))
+            risposta << c;
+    }
+    return risposta;
+}
+
+void Premi(int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier)
+{
+    QWidget* bersaglio = QApplication::focusWidget();
+    if (!bersaglio)
+        bersaglio = QApplication::activeWindow();
+    QTest::keyClick(bersaglio, Qt::Key(tasto), modificatori);
+}
+
+// The ring's bands are on view just outside the control, on one side at least:
+// the yellow band, then the outer black one.
+bool AnelloVisibile(QWidget* controllo)
+{
+    const QImage immagine = controllo->window()->grab().toImage();
+    const std::array<int, 3> bande = BandeAnello(controllo);
+    const int giallo = bande[2] + bande[1] / 2 + 1;
+    const int nero = bande[2] + bande[1] + bande[0] / 2 + 1;
+    const QRect r = Posto(controllo);
+    const QPoint centro = r.center();
+    const std::array<std::pair<QPoint, QPoint>, 4> punti { {
+        { { r.left() - giallo, centro.y() }, { r.left() - nero, centro.y() } },
+        { { r.right() + giallo, centro.y() }, { r.right() + nero, centro.y() } },
+        { { centro.x(), r.top() - giallo }, { centro.x(), r.top() - nero } },
+        { { centro.x(), r.bottom() + giallo }, { centro.x(), r.bottom() + nero } },
+    } };
+    for (const auto& [g, n] : punti) {
+        if (immagine.rect().contains(g) && immagine.rect().contains(n)
+            && immagine.pixelColor(g) == ColoriAnello[1] && immagine.pixelColor(n) == ColoriAnello[0])
+            return true;
+    }
+    return false;
+}
+
+double Luminanza(QColor c)
+{
+    auto lineare = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lineare(c.redF()) + 0.7152 * lineare(c.greenF()) + 0.0722 * lineare(c.blueF());
+}
+
+double Contrasto(QColor a, QColor b)
+{
+    const double la = Luminanza(a);
+    const double lb = Luminanza(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+} // namespace
+
+class TestTastiera : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QCOMPARE(FinestreAperte(), 0); }
+
+    void tabInOrdineDiLettura_data();
+    void tabInOrdineDiLettura();
+    void alberoInOrdineDiLettura_data();
+    void alberoInOrdineDiLettura();
+    void anelloSuOgniSfondo_data();
+    void anelloSuOgniSfondo();
+    void anelloCresceConLaScala();
+    void cifrePremuteDaTastiera_data();
+    void cifrePremuteDaTastiera();
+    void frecceTraSimili_data();
+    void frecceTraSimili();
+    void asteDaTastiera_data();
+    void asteDaTastiera();
+    void asteSonoBottoni();
+    void barraDeiMenuDaTastiera_data();
+    void barraDeiMenuDaTastiera();
+    void sceltaQuantiNumeri();
+    void riquadriDaTastiera_data();
+    void riquadriDaTastiera();
+};
+
+void TestTastiera::tabInOrdineDiLettura_data()
+{
+    QTest::addColumn<QString>("schermo");
+    for (const QString& nome : Schermi())
+        QTest::newRow(qPrintable(nome)) << nome;
+}
+
+void TestTastiera::tabInOrdineDiLettura()
+{
+    QFETCH(QString, schermo);
+    Ambiente a;
+    Schermata* s = Apri(a, schermo);
+    QVERIFY(s);
+    // A task drawn step by step is answered once it stands whole.
+    QTRY_VERIFY(!s->inCostruzione());
+    const QList<QWidget*> risposta = ControlliDiRisposta(s);
+    // The column screens start with pieces to drag, and nothing to press.
+    if (risposta.isEmpty()) {
+        Premi(Qt::Key_Tab);
+        QVERIFY(CatenaFuoco(s).isEmpty());
+        return;
+    }
+
+    // From nothing focused, Tab walks the screen round once.
+    if (QWidget* fuoco = QApplication::focusWidget())
+        fuoco->clearFocus();
+    QList<QWidget*> visitati;
+    for (int i = 0; i < 200; ++i) {
+        Premi(Qt::Key_Tab);
+        QWidget* fuoco = QApplication::focusWidget();
+        QVERIFY2(fuoco, "the focus was lost");
+        if (!visitati.isEmpty() && fuoco == visitati.first())
+            break;
+        QVERIFY2(!visitati.contains(fuoco), qPrintable(fuoco->objectName()));
+        visitati << fuoco;
+        // The ring is drawn around it, on the screen.
+        QVERIFY2(AnelloVisibile(fuoco), qPrintable(fuoco->objectName()));
+    }
+    for (QWidget* c : risposta)
+        QVERIFY2(visitati.contains(c), qPrintable(c->objectName() + QStringLiteral(" never reached")));
+    const QString fuori = FuoriOrdine(visitati);
+    QVERIFY2(fuori.isEmpty(), qPrintable(fuori));
+
+    // Shift+Tab walks back the same way.
+    QList<QWidget*> indietro;
+    for (qsizetype i = 0; i < visitati.size(); ++i) {
+        Premi(Qt::Key_Backtab, Qt::ShiftModifier);
+        indietro.prepend(QApplication::focusWidget());
+    }
+    QCOMPARE(indietro, visitati);
+}
+
+void TestTastiera::alberoInOrdineDiLettura_data()
+{
+    tabInOrdineDiLettura_data();
+}
+
+void TestTastiera::alberoInOrdineDiLettura()
+{
+    QFETCH(QString, schermo);
+    Ambiente a;
+    Schermata* s = Apri(a, schermo);
+    QVERIFY(s);
+    // What a screen reader reads on the canvas: the controls on view that carry a name.
+    QAccessibleInterface* tela = QAccessible::queryAccessibleInterface(s->tela());
+    QVERIFY(tela);
+    QList<QWidget*> letti;
+    for (int i = 0; i < tela->childCount(); ++i) {
+        QAccessibleInterface* figlio = tela->child(i);
+        QVERIFY(figlio);
+        QCOMPARE(tela->indexOfChild(figlio), i);
+        auto* controllo = qobject_cast<QWidget*>(figlio->object());
+        if (controllo && controllo->isVisible() && !figlio->text(QAccessible::Name).trimmed().isEmpty())
+            letti << controllo;
+    }
+    QVERIFY(letti.size() >= 2);
+    const QString fuori = FuoriOrdine(letti);
+    QVERIFY2(fuori.isEmpty(), qPrintable(fuori));
+}
+
+void TestTastiera::anelloSuOgniSfondo_data()
+{
+    QTest::addColumn<quint32>("bgr");
+    for (quint32 colore : TabellaColori)
+        QTest::newRow(qPrintable(QString::number(colore, 16))) << colore;
+    // The buttons' own colours: grey, red, green, blue, and white boxes.
+    for (quint32 colore : { 0x00E0E0E0u, 0x000000FFu, 0x0000C000u, 0x00FF0000u, 0x00FFFFFFu })
+        QTest::newRow(qPrintable(QStringLiteral("bottone %1").arg(colore, 0, 16))) << colore;
+}
+
+void TestTastiera::anelloSuOgniSfondo()
+{
+    QFETCH(quint32, bgr);
+    const QColor sfondo = ColoreDaBGR(bgr);
+    double migliore = 0;
+    for (const QColor& banda : ColoriAnello)
+        migliore = std::max(migliore, Contrasto(banda, sfondo));
+    // The contrast asked of what must be seen beside its background.
+    QVERIFY2(migliore >= 3.0, qPrintable(QString::number(migliore)));
+    // And the bands stand apart from each other.
+    QVERIFY(Contrasto(ColoriAnello[0], ColoriAnello[1]) >= 3.0);
+}
+
+void TestTastiera::anelloCresceConLaScala()
+{
+    Ambiente a;
+    Schermata* s = Apri(a, "Form1");
+    QVERIFY(s);
+    QWidget* risposta = a.trova<QWidget>("Text1");
+    risposta->setFocus();
+    const std::array<int, 3> piccolo = BandeAnello(risposta);
+    QCOMPARE(piccolo[0] + piccolo[1] + piccolo[2], 5);
+    QVERIFY(AnelloVisibile(risposta));
+    // A classroom screen: everything 1.8 times larger, the ring too.
+    a.navigatore.finestra()->resize(1920, 1080);
+    QCOMPARE(s->tela()->scala(), 1.8);
+    const std::array<int, 3> grande = BandeAnello(risposta);
+    QCOMPARE(grande[0] + grande[1] + grande[2], 9);
+    QVERIFY(AnelloVisibile(risposta));
+}
+
+void TestTastiera::cifrePremuteDaTastiera_data()
+{
+    QTest::addColumn<QString>("schermo");
+    QTest::addColumn<int>("tasto");
+    QTest::addColumn<QString>("cifra");
+    QTest::addColumn<int>("esatti");
+    QTest::addColumn<int>("errati");
+    // 3,75: units 3, tenths 7, hundredths 5.
+    QTest::newRow("Form11 spazio sulle unità") << "Form11" << int(Qt::Key_Space) << "Lu1" << 1 << 0;
+    QTest::newRow("Form11 invio sui decimi") << "Form11" << int(Qt::Key_Return) << "Ld1" << 0 << 1;
+    QTest::newRow("Form21 invio del tastierino") << "Form21" << int(Qt::Key_Enter) << "Ld1" << 1 << 0;
+    QTest::newRow("Form22 spazio sulle unità") << "Form22" << int(Qt::Key_Space) << "Lu1" << 0 << 1;
+    QTest::newRow("Form22 spazio sui centesimi") << "Form22" << int(Qt::Key_Space) << "Lc1" << 1 << 0;
+}
+
+void TestTastiera::cifrePremuteDaTastiera()
+{
+    QFETCH(QString, schermo);
+    QFETCH(int, tasto);
+    QFETCH(QString, cifra);
+    QFETCH(int, esatti);
+    QFETCH(int, errati);
+    Ambiente a;
+    a.programma.stato.SuoniAttivi = false;
+    a.casuale.intero(0, 18);
+    a.casuale.intero(4, 9); // k / 100
+    a.casuale.intero(374, 999); // 3,75
+    QVERIFY(a.apri(schermo));
+    auto* etichetta = a.trova<Etichetta>(cifra);
+    // Tab reaches the digit: the first digit of the number is the first control read.
+    if (QWidget* fuoco = QApplication::focusWidget())
+        fuoco->clearFocus();
+    for (int i = 0; i < 20 && QApplication::focusWidget() != etichetta; ++i)
+        Premi(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), etichetta);
+
+    // A held key repeats its press: only the first one counts.
+    QTest::keyPress(etichetta, Qt::Key(tasto));
+    QKeyEvent ripetuto(QEvent::KeyPress, tasto, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(etichetta, &ripetuto);
+    QTest::keyRelease(etichetta, Qt::Key(tasto));
+    QCOMPARE(a.programma.stato.ContaEsatti.valore(), esatti);
+    QCOMPARE(a.programma.stato.ContaErrati.valore(), errati);
+    // A wrong digit greys and the focus moves on to another control, never nowhere.
+    QCOMPARE(etichetta->isEnabled(), errati == 0);
+    QVERIFY(QApplication::focusWidget());
+    if (esatti)
+        QVERIFY(a.trova<QToolButton>("BottoneAvanti")->isEnabled());
+}
+
+void TestTastiera::frecceTraSimili_data()
+{
+    QTest::addColumn<QString>("schermo");
+    QTest::addColumn<QString>("primo");
+    QTest::addColumn<QList<int>>("tasti");
+    QTest::addColumn<QStringList>("attesi");
+    using L = QList<int>;
+    // 3,75 on Form11: the comma is passed over, the ends hold.
+    QTest::newRow("cifre") << "Form11" << "Lu1" << L { Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Down }
+                           << QStringList { "Ld1", "Lc1", "Lc1", "Ld1", "Lc1" };
+    QTest::newRow("simboli") << "FormSimL" << "ComandoNumero(0)" << L { Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Up }
+                             << QStringList { "ComandoNumero(1)", "ComandoNumero(2)", "ComandoNumero(1)", "ComandoNumero(0)" };
+    QTest::newRow("nomi in due righe") << "FormSimL1" << "ComandoNumero(0)" << L { Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right }
+                                       << QStringList { "ComandoNumero(4)", "ComandoNumero(5)", "ComandoNumero(1)", "ComandoNumero(2)", "ComandoNumero(3)", "ComandoNumero(4)" };
+    QTest::newRow("segni") << "Formmag" << "comando(0)" << L { Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left }
+                           << QStringList { "comando(1)", "comando(2)", "comando(2)", "comando(1)" };
+    QTest::newRow("numeri da ordinare") << "Formord" << "ComandoNumero(0)" << L { Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Right }
+                                        << QStringList { "ComandoNumero(1)", "ComandoNumero(2)", "ComandoNumero(1)", "ComandoNumero(2)" };
+    QTest::newRow("colori") << "Form1000g" << "Command3" << L { Qt::Key_Right, Qt::Key_Right, Qt::Key_Left }
+                            << QStringList { "Command1", "Command2", "Command1" };
+    QTest::newRow("aste") << "For9999a" << "Bot_da" << L { Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right }
+                          << QStringList { "Bot_u", "Command1", "Command2", "Command3", "Command3" };
+    QTest::newRow("menu") << "FormMenuNumeri" << "Command8" << L { Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up }
+                          << QStringList { "Command30", "Command26", "Command18", "Command8" };
+}
+
+void TestTastiera::frecceTraSimili()
+{
+    QFETCH(QString, schermo);
+    QFETCH(QString, primo);
+    QFETCH(QList<int>, tasti);
+    QFETCH(QStringList, attesi);
+    Ambiente a;
+    a.programma.stato.SuoniAttivi = false;
+    if (schermo == QLatin1String("Form11")) {
+        a.casuale.intero(0, 18);
+        a.casuale.intero(4, 9);
+        a.casuale.intero(374, 999); // 3,75
+    }
+    PrimoCompito(a.casuale);
+    QVERIFY(a.apri(schermo));
+    a.trova<QWidget>(primo)->setFocus();
+    for (qsizetype i = 0; i < tasti.size(); ++i) {
+        Premi(tasti[i]);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), attesi[i]);
+    }
+    // Arrows move the focus only: nothing was answered.
+    QCOMPARE(a.programma.stato.ContaEsatti.valore() + a.programma.stato.ContaErrati.valore(), 0);
+}
+
+void TestTastiera::asteDaTastiera_data()
+{
+    QTest::addColumn<int>("tasto");
+    QTest::addColumn<int>("modificatori");
+    QTest::addColumn<int>("passo");
+    QTest::newRow("spazio") << int(Qt::Key_Space) << 0 << 1;
+    QTest::newRow("invio") << int(Qt::Key_Return) << 0 << 1;
+    QTest::newRow("invio del tastierino") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
+    QTest::newRow("canc") << int(Qt::Key_Delete) << 0 << -1;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << 0 << -1;
+    QTest::newRow("meno") << int(Qt::Key_Minus) << 0 << -1;
+    QTest::newRow("meno del tastierino") << int(Qt::Key_Minus) << int(Qt::KeypadModifier) << -1;
+}
+
+void TestTastiera::asteDaTastiera()
+{
+    QFETCH(int, tasto);
+    QFETCH(int, modificatori);
+    QFETCH(int, passo);
+    Ambiente a;
+    a.casuale.intero(0, 18);
+    a.casuale.intero(6, 10);
+    a.casuale.intero(2, 9); // 3
+    QVERIFY(a.apri("For9999a"));
+    auto* u = a.trova<QWidget>("Bot_u");
+    // Tab reaches the rod's button.
+    for (int i = 0; i < 20 && QApplication::focusWidget() != u; ++i)
+        Premi(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), u);
+    const int partenza = passo > 0 ? 4 : 5;
+    for (int i = 0; i < partenza; ++i)
+        QTest::keyClick(u, Qt::Key_Space);
+    QCOMPARE(a.programma.stato.PallineUnita, partenza);
+    // One bead a press, a held key's repeats left out.
+    QTest::keyPress(u, Qt::Key(tasto), Qt::KeyboardModifiers(modificatori));
+    QKeyEvent ripetuto(QEvent::KeyPress, tasto, Qt::KeyboardModifiers(modificatori), QString(), true);
+    QApplication::sendEvent(u, &ripetuto);
+    QTest::keyRelease(u, Qt::Key(tasto), Qt::KeyboardModifiers(modificatori));
+    QCOMPARE(a.programma.stato.PallineUnita, partenza + passo);
+    QCOMPARE(a.trova<QWidget>(QStringLiteral("pal_u(%1)").arg(partenza))->isVisible(), passo > 0);
+    // Within the rod's limits: nine beads at most, none below zero.
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(u, Qt::Key(tasto), Qt::KeyboardModifiers(modificatori));
+    QCOMPARE(a.programma.stato.PallineUnita, passo > 0 ? 9 : 0);
+    QCOMPARE(a.programma.stato.ContaEsatti.valore() + a.programma.stato.ContaErrati.valore(), 0);
+}
+
+void TestTastiera::asteSonoBottoni()
+{
+    Ambiente a;
+    Apri(a, "For9999a");
+    for (const char* nome : { "Bot_da", "Bot_u", "Command1", "Command2", "Command3" }) {
+        auto* bottone = a.trova<QWidget>(QLatin1String(nome));
+        QVERIFY(qobject_cast<QPushButton*>(bottone));
+        QVERIFY(bottone->focusPolicy() & Qt::TabFocus);
+        QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(bottone);
+        QCOMPARE(interfaccia->role(), QAccessible::PushButton);
+        const QStringList azioni = interfaccia->actionInterface()->actionNames();
+        QVERIFY(azioni.contains(QAccessibleActionInterface::pressAction()));
+        QVERIFY(azioni.contains("Togli una pallina"));
+    }
+}
+
+void TestTastiera::barraDeiMenuDaTastiera_data()
+{
+    QTest::addColumn<QString>("schermo");
+    QTest::addColumn<int>("tasto");
+    QTest::newRow("F10") << "Form1" << int(Qt::Key_F10);
+    QTest::newRow("Alt") << "Form1" << int(Qt::Key_Alt);
+    QTest::newRow("F10 sull'abaco") << "For9999a" << int(Qt::Key_F10);
+    QTest::newRow("F10 sulle cifre") << "Form11" << int(Qt::Key_F10);
+}
+
+void TestTastiera::barraDeiMenuDaTastiera()
+{
+    QFETCH(QString, schermo);
+    QFETCH(int, tasto);
+    Ambiente a;
+    Schermata* s = Apri(a, schermo);
+    QVERIFY(s);
+    QMenuBar* barra = s->barraMenu();
+    Premi(Qt::Key_Tab);
+    QWidget* prima = QApplication::focusWidget();
+    QVERIFY(prima);
+    Premi(tasto, tasto == Qt::Key_Alt ? Qt::AltModifier : Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget(), barra);
+    QCOMPARE(barra->activeAction()->objectName(), "MenuAzzera");
+    // Right to "Informazioni", Enter opens it.
+    Premi(Qt::Key_Right);
+    QCOMPARE(barra->activeAction()->objectName(), "MenuInformazioni");
+    Premi(Qt::Key_Return);
+    QCOMPARE(a.messaggi.boxes.size(), 1);
+    QVERIFY(a.messaggi.boxes[0].testo.contains("mail: "));
+    // Escape leaves the bar: the focus is back where it was.
+    Premi(Qt::Key_F10);
+    QCOMPARE(QApplication::focusWidget(), barra);
+    Premi(Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), prima);
+    // "Esci" at the end of the bar, answered No: the screen stays.
+    Premi(Qt::Key_F10);
+    Premi(Qt::Key_Right);
+    Premi(Qt::Key_Right);
+    QCOMPARE(barra->activeAction()->objectName(), "mnuEsci");
+    Premi(Qt::Key_Return);
+    QCOMPARE(a.messaggi.boxes.size(), 2);
+    QCOMPARE(a.messaggi.boxes[1].testo, QString::fromUtf8("Vuoi tornare al menù?"));
+    QCOMPARE(a.corrente(), s);
+}
+
+void TestTastiera::sceltaQuantiNumeri()
+{
+    Ambiente a;
+    Schermata* s = Apri(a, "Formord");
+    QVERIFY(s);
+    auto* formord = qobject_cast<Formord*>(s);
+    QMenuBar* barra = s->barraMenu();
+    // The bar: "Azzera conteggio", then the choice of how many numbers.
+    Premi(Qt::Key_F10);
+    Premi(Qt::Key_Right);
+    QCOMPARE(barra->activeAction()->objectName(), "MenuQuantiNumeri");
+    Premi(Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "Option3D1(2)");
+    // The arrows move among the options without choosing; Space chooses.
+    Premi(Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "Option3D1(3)");
+    QCOMPARE(formord->quanti(), 5);
+    PrimoCompito(a.casuale);
+    Premi(Qt::Key_Space);
+    QCOMPARE(formord->quanti(), 6);
+    QVERIFY(!a.trova<QWidget>("EtNumeri")->isVisible());
+    QVERIFY(a.trova<QWidget>("ComandoNumero(5)")->isVisible());
+    // The focus is left on the screen, and Tab goes on from there.
+    Premi(Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->window(), a.navigatore.finestra());
+}
+
+void TestTastiera::riquadriDaTastiera_data()
+{
+    QTest::addColumn<QList<int>>("tasti");
+    QTest::addColumn<bool>("si");
+    using L = QList<int>;
+    QTest::newRow("invio: Sì") << L { Qt::Key_Return } << true;
+    QTest::newRow("spazio: Sì") << L { Qt::Key_Space } << true;
+    QTest::newRow("escape: No") << L { Qt::Key_Escape } << false;
+    QTest::newRow("tab, spazio: No") << L { Qt::Key_Tab, Qt::Key_Space } << false;
+    QTest::newRow("freccia, spazio: No") << L { Qt::Key_Right, Qt::Key_Space } << false;
+    QTest::newRow("tab, shift+tab, spazio: Sì") << L { Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space } << true;
+}
+
+void TestTastiera::riquadriDaTastiera()
+{
+    QFETCH(QList<int>, tasti);
+    QFETCH(bool, si);
+    InstallaAnelloFuoco();
+    MessaggiQt messaggi;
+    bool premuti = false;
+    bool anello = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        for (int tasto : tasti) {
+            QWidget* fuoco = QApplication::focusWidget();
+            QVERIFY(fuoco);
+            anello = anello || AnelloVisibile(fuoco);
+            QTest::keyClick(fuoco, Qt::Key(tasto), tasto == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+        premuti = true;
+    });
+    QCOMPARE(messaggi.chiedi("Vuoi tornare al menù?", "Virgolandia"), si);
+    QVERIFY(premuti);
+    QVERIFY(anello);
+}
+
+QTEST_MAIN(TestTastiera)
+#include "tst_tastiera.moc"
