@@ -25,8 +25,6 @@ struct Copione {
     QStringList passi;
     // The draws of the task after "avanti", where they differ from the first.
     QList<int> prossimo = {};
-    // Why the screen cannot be played yet; empty when it must be.
-    QString attesa = {};
 };
 
 // The terms of a counting sequence, one box after the other.
@@ -45,7 +43,6 @@ QHash<QString, Copione> Copioni()
     // 12,5 and 3,07 on the column screens.
     const QList<int> colonna { 0, 18, 3, 9, 124, 999, 4, 9, 306, 999 };
     const QStringList incolonna { "Lda1>Eda1", "Lu1>Eu1", "Ld1>Ed1", "Lu2>Eu2", "Ld2>Ed2", "Lc2>Ec2" };
-    const QString Cifre = QStringLiteral("the digits of the number take no focus yet");
     // 0,99 on the add/take-away drills.
     const QList<int> unoPiuMeno { 3, 18, 7, 13, 98, 99 };
     return {
@@ -112,9 +109,9 @@ QHash<QString, Copione> Copioni()
         { "FormGradi2", { { 1, 3, 4, 9, 6, 19, 0, 18 }, { "Text1=0,12" }, { 0, 18, 12, 19 } } },
         { "FormGradi", { { 2, 3, 8, 9, 1, 2, 10, 19, 0, 18 }, { "Text1=1,01" }, { 0, 18, 12, 19 } } },
         // The digit of the asked place: the units 0 of 10, the tenths 0 of 0,05, the 5 of 3,05.
-        { "Form11", { { 0, 18, 2, 9 }, { "Lu1" }, {}, Cifre } },
-        { "Form21", { { 0, 18, 4, 9, 4, 999 }, { "Ld1" }, {}, Cifre } }, // the tenths 0 of 0,05
-        { "Form22", { { 0, 18, 4, 9, 304, 999 }, { "Lc1" }, {}, Cifre } }, // the 5 of 3,05
+        { "Form11", { { 0, 18, 2, 9 }, { "Lu1" } } },
+        { "Form21", { { 0, 18, 4, 9, 4, 999 }, { "Ld1" } } }, // the tenths 0 of 0,05
+        { "Form22", { { 0, 18, 4, 9, 304, 999 }, { "Lc1" } } }, // the 5 of 3,05
         { "Formmag", { { 0, 18, 6, 10, 8, 9, 6, 10, 1, 9 }, { "comando(0)" } } }, // 4 > 2
         // 0,3  0,25  0,001  9,999  7
         { "Formord",
@@ -127,8 +124,7 @@ QHash<QString, Copione> Copioni()
         { "Form100g", { { 0, 18, 0, 10, 1, 101 }, { "Command2", "BottoneConferma" } } },
         { "Form1000g", { { 0, 18, 1, 12, 0, 999 }, { "Command2", "BottoneConferma" } } },
         { "For9999a",
-            { { 0, 18, 5, 10, 39, 99 }, { "Bot_da", "Bot_da", "Bot_da", "Bot_da", "BottoneConferma" }, {},
-                QStringLiteral("the rods of the abacus take no focus yet") } },
+            { { 0, 18, 5, 10, 39, 99 }, { "Bot_da", "Bot_da", "Bot_da", "Bot_da", "BottoneConferma" } } },
         { "Formx10", { { 3, 18, 2, 9, 10, 99, 1, 3 }, { "Text1=110" } } },
         { "Formd10", { { 3, 18, 8, 9, 0, 9, 0, 3 }, { "Text1=0,001" } } },
     };
@@ -318,8 +314,8 @@ void TestSenzaMouse::ogniSchermo()
     QFETCH(QString, schermo);
     static const QHash<QString, Copione> copioni = Copioni();
     const auto copione = copioni.find(schermo);
-    if (copione == copioni.end())
-        QSKIP("no keyboard answer scripted for this screen yet");
+    // A new screen joins the walk with its keys.
+    QVERIFY2(copione != copioni.end(), "no keyboard answer scripted for this screen");
     const VoceCatalogo* voce = VoceDelloSchermo(schermo);
     QVERIFY(voce);
 
@@ -328,8 +324,6 @@ void TestSenzaMouse::ogniSchermo()
     a.programma.stato.SuoniAttivi = false;
     Camminata camminata(a, schermo);
     const std::optional<QString> errore = camminata.gioca(*voce, *copione);
-    if (!copione->attesa.isEmpty())
-        QEXPECT_FAIL("", qPrintable(copione->attesa), Abort);
     QVERIFY2(!errore, errore ? qPrintable(*errore) : "");
 }
 
