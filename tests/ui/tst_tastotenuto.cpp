@@ -503,7 +503,13 @@ void TestTastoTenuto::fuocoDopoEsatto()
     for (const Tasto& tasto : Leggi("Ret+100 Ret-600 Ret+600 Ret-640 Ret+640 Ret-700"))
         Invia(tasto);
     QVERIFY(!avanti->isEnabled());
-    QCOMPARE(fuocoNelCompito(), primo);
+    // A screen of pieces starts on its first piece, which the new task decides.
+    const QString dopo = fuocoNelCompito();
+    auto* pezzo = esercizio->findChild<QWidget*>(dopo);
+    if (pezzo && Trascinabile(pezzo) && !primo.isEmpty())
+        QVERIFY(Trascinabile(esercizio->findChild<QWidget*>(primo)));
+    else
+        QCOMPARE(dopo, primo);
     QCOMPARE(a.programma.stato.ContaEsatti.valore(), 1);
     QVERIFY(a.messaggi.boxes.isEmpty());
 }
@@ -533,8 +539,9 @@ void TestTastoTenuto::invioSuiBottoni()
         bottoni << bottone;
     for (const QPointer<QAbstractButton>& bottone : bottoni) {
         // Each button the pupil can reach now.
+        // (A piece to drag is taken into the hand by Enter, not clicked.)
         if (!bottone || bottone == avanti || !bottone->isEnabled() || !bottone->isVisible()
-            || !(bottone->focusPolicy() & Qt::TabFocus))
+            || !(bottone->focusPolicy() & Qt::TabFocus) || Trascinabile(bottone))
             continue;
         QVERIFY(bottone->isEnabled());
         QVERIFY2(premi(bottone) == 1, qPrintable(bottone->objectName()));
