@@ -6,8 +6,11 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config
-  # the display check changes the mode through X RandR (libxcb-randr0 at run time)
-  libxcb-randr0-dev
+  # the display check changes the mode through X RandR (libxcb-randr0 at run time);
+  # held keys are reported once through XKB (libxcb-xkb1)
+  libxcb-randr0-dev libxcb-xkb-dev
+  # the held-key test presses real keys on a virtual X screen through XTEST
+  libxtst-dev
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
   # run time: the SVG image plugin, the sound back end, X for a real screen
   libqt6svg6 libqt6multimedia6 gstreamer1.0-plugins-base

@@ -48,7 +48,7 @@ SchermoEsercizio::SchermoEsercizio(Programma& programma, const QString& nome, co
     BottoneAvanti->setCursor(PuntatoreAvanti());
     BottoneAvanti->setEnabled(false);
     t->piazza(BottoneAvanti, posti.avanti, Caratteri::Arial14);
-    connect(BottoneAvanti, &QToolButton::clicked, this, [this] { NuovoEsercizio(); });
+    connect(BottoneAvanti, &QToolButton::clicked, this, &SchermoEsercizio::avanti);
 
     connect(aggiungiVoce(QStringLiteral("MenuAzzera"), QString::fromUtf8(voci.azzera)), &QAction::triggered,
         this, &SchermoEsercizio::AzzeraConteggio);
@@ -62,6 +62,34 @@ void SchermoEsercizio::attiva()
 {
     scriviConteggi();
     NuovoEsercizio();
+    fuocoAlCompito();
+}
+
+void SchermoEsercizio::avanti()
+{
+    // "avanti" turns itself off: the focus leaves it first, so that Qt does not
+    // pass it on down the chain, and goes where the new task puts it.
+    if (BottoneAvanti->hasFocus())
+        BottoneAvanti->clearFocus();
+    NuovoEsercizio();
+    fuocoAlCompito();
+}
+
+void SchermoEsercizio::fuocoAlCompito()
+{
+    const auto puoAverlo = [this](const QWidget* controllo) {
+        return controllo != BottoneAvanti && controllo->isEnabled() && controllo->isVisibleTo(this)
+            && (controllo->focusPolicy() & Qt::TabFocus);
+    };
+    if (const QWidget* fuoco = focusWidget(); fuoco && puoAverlo(fuoco))
+        return;
+    // The task gave it to nothing: the first control in the keyboard's order.
+    for (QWidget* controllo = nextInFocusChain(); controllo != this; controllo = controllo->nextInFocusChain()) {
+        if (isAncestorOf(controllo) && puoAverlo(controllo)) {
+            controllo->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 CasellaRisposta* SchermoEsercizio::creaRisposta(QRect twips, int lunghezzaMassima, const Carattere& carattere)
@@ -140,9 +168,15 @@ void SchermoEsercizio::SegnaErrato()
 void SchermoEsercizio::contaEsatto()
 {
     conta(true);
-    BottoneAvanti->setEnabled(true);
+    abilitaAvanti();
     if (Text1)
         Text1->setEnabled(false);
+}
+
+void SchermoEsercizio::abilitaAvanti()
+{
+    BottoneAvanti->setEnabled(true);
+    BottoneAvanti->setFocus();
 }
 
 void SchermoEsercizio::mostraFacce(bool esatto)

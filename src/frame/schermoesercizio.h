@@ -79,6 +79,8 @@ protected:
     // and the sound of one step, and the count of the whole task.
     void mostraVerdetto(bool esatto);
     void contaEsatto();
+    // "avanti" on, with the focus, so that Enter or Space goes on from there.
+    void abilitaAvanti();
     // The checked value of an enabled answer box, or nothing: empty, refused
     // (its message shown, the focus back in the box) or without a digit.
     std::optional<NumeroFisso> leggiRisposta(CasellaRisposta* casella);
@@ -96,6 +98,9 @@ protected:
     CasellaRisposta* Text1 = nullptr;
 
 private:
+    // A new task, with the focus on its first control.
+    void avanti();
+    void fuocoAlCompito();
     void mostraFacce(bool esatto);
     void conta(bool esatto);
     void scriviConteggi();

@@ -2,6 +2,7 @@
 
 #include "colori.h"
 #include "schermata.h"
+#include "tastiera.h"
 #include "trascina.h"
 
 #include <QCheckBox>
@@ -97,6 +98,7 @@ BottoneFigurato::BottoneFigurato(const QString& didascalia, const QString& risor
     setIcon(IconaDi(risorsaFigura));
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setFocusPolicy(Qt::StrongFocus);
+    InstallaTastiera();
 }
 
 void BottoneFigurato::resizeEvent(QResizeEvent* evento)
@@ -112,18 +114,6 @@ void BottoneFigurato::changeEvent(QEvent* evento)
         adattaFigura();
 }
 
-void BottoneFigurato::keyPressEvent(QKeyEvent* evento)
-{
-    if (evento->key() != Qt::Key_Return && evento->key() != Qt::Key_Enter) {
-        QToolButton::keyPressEvent(evento);
-        return;
-    }
-    evento->accept();
-    // Holding Enter down must not run through the tasks.
-    if (!evento->isAutoRepeat() && isEnabled())
-        click();
-}
-
 void BottoneFigurato::adattaFigura()
 {
     const int lato = std::max(8, std::min(width() - 8, height() - fontMetrics().height() - 10));
@@ -135,6 +125,7 @@ CasellaRisposta::CasellaRisposta(QWidget* parent)
 {
     setAlignment(Qt::AlignCenter);
     setAccessibleName(QStringLiteral("Risposta"));
+    InstallaTastiera();
 }
 
 namespace {
@@ -195,6 +186,7 @@ Bottone::Bottone(const QString& didascalia, QWidget* parent)
     : QPushButton(didascalia, parent)
 {
     InstallaFabbrica();
+    InstallaTastiera();
     setAccessibleName(didascalia);
 }
 

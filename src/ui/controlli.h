@@ -37,8 +37,6 @@ public:
 protected:
     void resizeEvent(QResizeEvent* evento) override;
     void changeEvent(QEvent* evento) override;
-    // Enter clicks the focused button, once per press, as Windows buttons do.
-    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void adattaFigura();
@@ -74,9 +72,10 @@ protected:
     void changeEvent(QEvent* evento) override;
 };
 
-// The answer box. It reports Enter once per press: auto-repeat is ignored, and on
-// screens that answer on the release, a release is taken only after a press that
-// this box itself received (not the press that closed a message box).
+// The answer box. It reports Enter once per press (the program's key filter
+// keeps the repeats of a held key away): on screens that answer on the release,
+// a release is taken only after a press that this box itself received (not the
+// press that closed a message box), and only once.
 class CasellaRisposta : public QLineEdit {
     Q_OBJECT
 public:

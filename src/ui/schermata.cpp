@@ -3,7 +3,9 @@
 #include "carattere.h"
 #include "stilescalato.h"
 #include "fuoco.h"
+#include "tastiera.h"
 #include "tela.h"
+#include "trascina.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -31,6 +33,7 @@ Schermata::Schermata(Programma& programma, const QString& nome, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(Caratteri::Modulo.aScala(1.0));
     resize(Tela::LarghezzaRiferimento, Tela::AltezzaRiferimento);
+    InstallaTastiera();
     InstallaAnelloFuoco();
 }
 
@@ -51,6 +54,8 @@ QAction* Schermata::aggiungiVoce(const QString& nome, const QString& didascalia)
 {
     QAction* voce = barraMenu()->addAction(didascalia);
     voce->setObjectName(nome);
+    // Whatever the entry does, a piece in the hand goes back first, as a drag lost to the menu.
+    connect(voce, &QAction::triggered, voce, [] { SvuotaMano(); });
     return voce;
 }
 

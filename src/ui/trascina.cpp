@@ -2,6 +2,7 @@
 
 #include "controlli.h"
 #include "fuoco.h"
+#include "tastieramano.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -421,11 +422,13 @@ void RendiTrascinabile(QWidget* controllo, const QString& etichetta)
         controllo->setProperty(ProprietaTrascinatore, true);
         controllo->installEventFilter(new Trascinatore(controllo));
     }
+    PezzoPerTastiera(controllo, true);
 }
 
 void FermaTrascinamento(QWidget* controllo)
 {
     controllo->setProperty(ProprietaTrascinabile, false);
+    PezzoPerTastiera(controllo, false);
 }
 
 bool Trascinabile(const QWidget* controllo)
@@ -440,6 +443,7 @@ bool Prendi(QWidget* controllo)
     Mano() = Trascinato { DidascaliaDi(controllo), EtichettaDi(controllo), controllo };
     if (Trascinamento* trascinamento = Trascinamento::seEsiste())
         trascinamento->manoCambiata();
+    ManoCambiata(controllo);
     return true;
 }
 
@@ -449,8 +453,10 @@ std::optional<Trascinato> PezzoInMano()
     // dragged, is dropped from the hand, as a mouse could not carry it either.
     if (Mano()) {
         auto* sorgente = qobject_cast<QWidget*>(Mano()->sorgente.data());
-        if (!sorgente || !Trascinabile(sorgente))
+        if (!sorgente || !Trascinabile(sorgente)) {
             Mano().reset();
+            ManoCambiata(nullptr);
+        }
     }
     return Mano();
 }
@@ -460,6 +466,7 @@ void SvuotaMano()
     Mano().reset();
     if (Trascinamento* trascinamento = Trascinamento::seEsiste())
         trascinamento->manoCambiata();
+    ManoCambiata(nullptr);
 }
 
 QString EtichettaDi(const QWidget* controllo)

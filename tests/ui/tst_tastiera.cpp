@@ -174,10 +174,13 @@ void TestTastiera::tabInOrdineDiLettura()
     // A task drawn step by step is answered once it stands whole.
     QTRY_VERIFY(!s->inCostruzione());
     const QList<QWidget*> risposta = ControlliDiRisposta(s);
-    // The column screens start with pieces to drag, and nothing to press.
+    // The column screens start with pieces to drag, and nothing to press: Tab goes over the pieces.
     if (risposta.isEmpty()) {
         Premi(Qt::Key_Tab);
-        QVERIFY(CatenaFuoco(s).isEmpty());
+        const QList<QWidget*> catena = CatenaFuoco(s);
+        QVERIFY(!catena.isEmpty());
+        for (QWidget* pezzo : catena)
+            QVERIFY2(Trascinabile(pezzo), qPrintable(pezzo->objectName()));
         return;
     }
 

@@ -235,7 +235,6 @@ void FormColora::Conferma()
     SegnaEsatto();
     BottoneConferma->setEnabled(false);
     BottoneRicomincia->setEnabled(false);
-    BottoneAvanti->setFocus();
 }
 
 void FormColora::Descrivi()

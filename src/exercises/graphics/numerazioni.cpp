@@ -261,7 +261,7 @@ void FormNumerazione::rispostaTermine(int i)
     segna(true, false);
     casella->setEnabled(false);
     if (i >= compito_.fine) {
-        BottoneAvanti->setEnabled(true);
+        abilitaAvanti();
         return;
     }
     CasellaRisposta* prossima = caselle_[std::size_t(i + 1)];

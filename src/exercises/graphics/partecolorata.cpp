@@ -198,7 +198,4 @@ void FormParte::rispostaDigitata()
     if (!pronto())
         return;
     SchermoEsercizio::rispostaDigitata();
-    // After a right answer Enter or the space bar goes on to the next task.
-    if (riga_.lettura == LetturaParte::Mille && BottoneAvanti->isEnabled())
-        BottoneAvanti->setFocus();
 }

@@ -8,7 +8,6 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
-#include <QToolButton>
 
 #include <array>
 #include <cmath>
@@ -144,12 +143,4 @@ void Form17::centra(QLabel* termine, int alto)
         { PostoPicture1.left() + (PostoPicture1.width() - larghezza) / 2, PostoPicture1.top() + alto,
             larghezza, AltezzaTesto(Caratteri::Arial72) },
         Caratteri::Arial72);
-}
-
-void Form17::rispostaDigitata()
-{
-    SchermoEsercizio::rispostaDigitata();
-    // After a right answer Enter or the space bar goes on to the next fraction.
-    if (BottoneAvanti->isEnabled())
-        BottoneAvanti->setFocus();
 }

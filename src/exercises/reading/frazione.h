@@ -18,7 +18,7 @@ struct CompitoFrazione {
 CompitoFrazione DisegnaFrazione(Casuale& casuale);
 
 // "Dalla frazione al numero decimale": the fraction in a white box, the answer
-// on the release of Enter, and after a right answer Enter goes on.
+// on the release of Enter.
 class Form17 : public SchermoEsercizio {
     Q_OBJECT
 public:
@@ -27,7 +27,6 @@ public:
 
 protected:
     void NuovoEsercizio() override;
-    void rispostaDigitata() override;
 
 private:
     // Sizes a term to its text and centres it across the white box.

@@ -5,7 +5,6 @@
 #include "programma.h"
 #include "trascina.h"
 
-#include <QToolButton>
 
 namespace {
 constexpr std::array<TipoNumero, 10> Tipi { {
@@ -62,12 +61,4 @@ void Form16::NuovoEsercizio()
     // A screen reader cannot see the colour: it is told which digit is meant.
     cifra(compito.posto)->setAccessibleDescription(QStringLiteral("Cifra rossa"));
     preparaRisposta();
-}
-
-void Form16::rispostaDigitata()
-{
-    SchermoCifre::rispostaDigitata();
-    // After a right answer Enter or the space bar goes on to the next task.
-    if (BottoneAvanti->isEnabled())
-        BottoneAvanti->setFocus();
 }

@@ -21,5 +21,4 @@ public:
 
 protected:
     void NuovoEsercizio() override;
-    void rispostaDigitata() override;
 };

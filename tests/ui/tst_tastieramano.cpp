@@ -1,0 +1,456 @@
+#include "ambiente.h"
+#include "tastieramano.h"
+#include "trascina.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+// The draws of the three abacus-box screens: colour, then the seven symbols or one number.
+void ScriviSimboli(CasualeScriptata& casuale)
+{
+    casuale.intero(0, 18);
+    for (int i = 0; i < 7; ++i)
+        casuale.intero(0, 7); // uK, m, c, d, u, da, h
+}
+
+void ScriviCifre(CasualeScriptata& casuale, int unita, int forma, int forme)
+{
+    casuale.intero(0, 18);
+    if (unita >= 0)
+        casuale.intero(unita, 7);
+    for (int cifra : { 5, 3, 7 })
+        casuale.intero(cifra - 1, 9);
+    casuale.intero(forma, forme);
+}
+
+// The column screens: colour, then 12,5 and 3,07.
+void ScriviColonna(CasualeScriptata& casuale)
+{
+    casuale.intero(0, 18);
+    casuale.intero(3, 9);
+    casuale.intero(124, 999);
+    casuale.intero(4, 9);
+    casuale.intero(306, 999);
+}
+
+void ScriviCompito(CasualeScriptata& casuale, const QString& schermo)
+{
+    if (schermo == "FormOrdl")
+        ScriviSimboli(casuale);
+    else if (schermo == "FormInsL1")
+        ScriviCifre(casuale, -1, 3, 6); // 53,7
+    else if (schermo == "FormInsL")
+        ScriviCifre(casuale, 1, 1, 5); // 5,3 hundreds
+    else
+        ScriviColonna(casuale);
+}
+
+QWidget* Fuoco()
+{
+    return QApplication::focusWidget();
+}
+
+// A key pressed and let go where the focus is, as the keyboard does.
+void Premi(Qt::Key tasto)
+{
+    QWidget* fuoco = Fuoco();
+    QVERIFY2(fuoco, "the focus is nowhere");
+    QTest::keyClick(fuoco, tasto);
+}
+
+// Tab until the focus is on the control; false if it never gets there. With no
+// focus yet, the key goes to the window, as a real keyboard's does.
+bool TabFino(const QWidget* controllo, int massimo = 100)
+{
+    for (int i = 0; i < massimo && Fuoco() != controllo; ++i) {
+        QWidget* destinatario = Fuoco() ? Fuoco() : QApplication::activeWindow();
+        if (!destinatario)
+            return false;
+        QTest::keyClick(destinatario, Qt::Key_Tab);
+    }
+    if (Fuoco() != controllo)
+        qWarning() << "focus on" << Fuoco() << "not on" << controllo;
+    return Fuoco() == controllo;
+}
+
+bool Sollevato(const QWidget* pezzo)
+{
+    return pezzo->graphicsEffect() != nullptr
+        && pezzo->accessibleDescription() == QString::fromUtf8(DescrizioneInMano);
+}
+
+// The pieces still to place and the box each goes to, as the pupil reads the screen.
+QList<std::pair<QWidget*, QWidget*>> DaPiazzare(const Ambiente& a)
+{
+    QList<std::pair<QWidget*, QWidget*>> coppie;
+    const QString schermo = a.corrente()->objectName();
+    if (schermo.startsWith("FormCol")) {
+        static constexpr const char* Lettere[] = { "h", "da", "u", "d", "c", "m" };
+        for (int numero = 0; numero < 2; ++numero) {
+            for (const char* lettera : Lettere) {
+                auto* cifra = a.trova<QLabel>(QStringLiteral("L%1%2").arg(lettera).arg(numero + 1));
+                if (Trascinabile(cifra))
+                    coppie.append(
+                        { cifra, a.trova<QWidget>(QStringLiteral("E%1%2").arg(lettera).arg(numero + 1)) });
+            }
+        }
+        return coppie;
+    }
+    const auto& posti = a.programma.stato.NomiPosizioni;
+    for (int k = 0; k < 7; ++k) {
+        auto* bottone = a.corrente()->findChild<QPushButton*>(QStringLiteral("ComandoNumero(%1)").arg(k));
+        if (!bottone || bottone->isHidden() || bottone->text().trimmed().isEmpty())
+            continue;
+        const QString segno = schermo == "FormOrdl" ? bottone->text() : EtichettaDi(bottone);
+        const auto casella = std::find(posti.begin(), posti.end(), segno) - posti.begin();
+        coppie.append({ bottone, a.trova<QWidget>(QStringLiteral("EtNumero(%1)").arg(casella)) });
+    }
+    return coppie;
+}
+
+int Esatti(const Ambiente& a)
+{
+    return a.programma.stato.ContaEsatti.valore();
+}
+
+int Errati(const Ambiente& a)
+{
+    return a.programma.stato.ContaErrati.valore();
+}
+
+// Whether a focused control belongs to the screen on view.
+bool FuocoSulloSchermo(const Ambiente& a)
+{
+    return Fuoco() && a.corrente()->isAncestorOf(Fuoco());
+}
+
+void Schermi()
+{
+    QTest::addColumn<QString>("schermo");
+    for (const char* schermo : { "FormOrdl", "FormInsL1", "FormInsL", "FormCola", "FormColb" })
+        QTest::newRow(schermo) << schermo;
+}
+} // namespace
+
+class TestTastieraMano : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        SvuotaMano();
+        QCOMPARE(FinestreAperte(), 0);
+    }
+
+    void giocaConLaTastiera_data() { Schermi(); }
+    void giocaConLaTastiera();
+    void rimettiGiu_data() { Schermi(); }
+    void rimettiGiu();
+    void tabCentoVolte_data() { Schermi(); }
+    void tabCentoVolte();
+    void spazioEInvioInsieme();
+    void rilascioPerso();
+    void frecce();
+    void esciConPezzoInMano_data();
+    void esciConPezzoInMano();
+    void avantiConPezzoInMano();
+    void lettoreDiSchermo();
+};
+
+void TestTastieraMano::giocaConLaTastiera()
+{
+    QFETCH(QString, schermo);
+    const bool colonna = schermo.startsWith("FormCol");
+    Ambiente a;
+    ScriviCompito(a.casuale, schermo);
+    QVERIFY(a.apri(schermo));
+
+    // Every piece, from the first: Tab to it, Space, Tab to its box, Enter.
+    int piazzati = 0;
+    for (QList coppie = DaPiazzare(a); !coppie.isEmpty(); coppie = DaPiazzare(a)) {
+        auto [pezzo, casella] = coppie.front();
+        QVERIFY2(TabFino(pezzo), qPrintable(pezzo->objectName()));
+        Premi(Qt::Key_Space);
+        QVERIFY(PezzoInMano());
+        QCOMPARE(PezzoInMano()->sorgente.data(), pezzo);
+        QVERIFY(Sollevato(pezzo));
+        QVERIFY(qobject_cast<Etichetta*>(Fuoco()));
+        QVERIFY2(TabFino(casella, 20), qPrintable(casella->objectName()));
+        if (!colonna)
+            a.casuale.intero(piazzati % 4, 4);
+        Premi(Qt::Key_Return);
+        ++piazzati;
+        QVERIFY(!PezzoInMano());
+        QVERIFY(!Sollevato(pezzo));
+        QVERIFY(!qobject_cast<QLabel*>(casella)->text().isEmpty());
+        QVERIFY(FuocoSulloSchermo(a));
+        QCOMPARE(Errati(a), 0);
+        if (!colonna)
+            QCOMPARE(a.suoni.suonati.size(), piazzati);
+    }
+    QVERIFY(piazzati > 0);
+    if (colonna) {
+        // The sum or the difference, typed column by column from the thousandths.
+        const QString cifre = schermo == "FormCola" ? "075510" : "034900";
+        a.casuale.intero(0, 4);
+        for (QChar cifra : cifre) {
+            QVERIFY(qobject_cast<QLineEdit*>(Fuoco()));
+            QTest::keyClicks(Fuoco(), QString(cifra));
+            Premi(Qt::Key_Return);
+        }
+    }
+    QCOMPARE(Esatti(a), 1);
+    QCOMPARE(Errati(a), 0);
+    auto* avanti = a.trova<QToolButton>("BottoneAvanti");
+    QVERIFY(avanti->isEnabled());
+
+    // "avanti" by the keyboard: a new task whose first piece can be taken again.
+    ScriviCompito(a.casuale, schermo);
+    QVERIFY(TabFino(avanti));
+    Premi(Qt::Key_Space);
+    QVERIFY(!avanti->isEnabled());
+    QVERIFY(a.casuale.vuota());
+    QVERIFY(!DaPiazzare(a).isEmpty());
+    QVERIFY(TabFino(DaPiazzare(a).front().first));
+    Premi(Qt::Key_Return);
+    QVERIFY(PezzoInMano());
+    QCOMPARE(Esatti(a), 1);
+}
+
+void TestTastieraMano::rimettiGiu()
+{
+    QFETCH(QString, schermo);
+    Ambiente a;
+    ScriviCompito(a.casuale, schermo);
+    QVERIFY(a.apri(schermo));
+    auto [pezzo, casella] = DaPiazzare(a).front();
+    QVERIFY(TabFino(pezzo));
+    Premi(Qt::Key_Enter);
+    QVERIFY(Sollevato(pezzo));
+    QVERIFY(TabFino(casella, 20));
+    Premi(Qt::Key_Escape);
+    QVERIFY(!PezzoInMano());
+    QVERIFY(!Sollevato(pezzo));
+    QCOMPARE(Fuoco(), pezzo);
+    QVERIFY(qobject_cast<QLabel*>(casella)->text().isEmpty());
+    // The boxes are out of the focus chain again.
+    QCOMPARE(casella->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(Esatti(a) + Errati(a), 0);
+    QVERIFY(a.suoni.suonati.isEmpty());
+    // Escape with nothing in the hand does nothing.
+    Premi(Qt::Key_Escape);
+    QCOMPARE(Fuoco(), pezzo);
+}
+
+void TestTastieraMano::tabCentoVolte()
+{
+    QFETCH(QString, schermo);
+    Ambiente a;
+    ScriviCompito(a.casuale, schermo);
+    QVERIFY(a.apri(schermo));
+    QWidget* pezzo = DaPiazzare(a).front().first;
+    QVERIFY(TabFino(pezzo));
+    Premi(Qt::Key_Space);
+    QSet<QWidget*> visitate;
+    for (int i = 0; i < 100; ++i) {
+        Premi(i % 3 == 2 ? Qt::Key_Backtab : Qt::Key_Tab);
+        auto* casella = qobject_cast<Etichetta*>(Fuoco());
+        QVERIFY(casella);
+        QVERIFY(casella->acceptDrops() && casella->isEnabled());
+        visitate.insert(casella);
+    }
+    // Every box that takes drops, and nothing else.
+    const auto caselle = a.corrente()->findChildren<Etichetta*>();
+    const auto prendono = std::count_if(caselle.begin(), caselle.end(),
+        [](const Etichetta* c) { return c->acceptDrops() && c->isEnabled() && c->isVisible(); });
+    QCOMPARE(visitate.size(), prendono);
+    QCOMPARE(PezzoInMano()->sorgente.data(), pezzo);
+    QCOMPARE(Esatti(a) + Errati(a), 0);
+}
+
+void TestTastieraMano::spazioEInvioInsieme()
+{
+    Ambiente a;
+    ScriviCompito(a.casuale, "FormOrdl");
+    QVERIFY(a.apri("FormOrdl"));
+    // The piece whose box is not the first one.
+    auto [pezzo, giusta] = DaPiazzare(a).at(1);
+    QVERIFY(TabFino(pezzo));
+    // Both keys down on the piece: it is taken once, not taken and put down.
+    QTest::keyPress(Fuoco(), Qt::Key_Space);
+    QTest::keyPress(Fuoco(), Qt::Key_Return);
+    QTest::keyRelease(Fuoco(), Qt::Key_Return);
+    QTest::keyRelease(Fuoco(), Qt::Key_Space);
+    QVERIFY(PezzoInMano());
+    QVERIFY(qobject_cast<Etichetta*>(Fuoco()));
+    QVERIFY(Fuoco() != giusta);
+    // Both down on a wrong box: one wrong answer, one sound.
+    QTest::keyPress(Fuoco(), Qt::Key_Return);
+    QTest::keyPress(Fuoco(), Qt::Key_Space);
+    QTest::keyRelease(Fuoco(), Qt::Key_Space);
+    QTest::keyRelease(Fuoco(), Qt::Key_Return);
+    QCOMPARE(Errati(a), 1);
+    QCOMPARE(a.suoni.suonati, QStringList { "no" });
+    QVERIFY(!PezzoInMano());
+    // The piece stays on its button, and the focus goes back to it.
+    QCOMPARE(Fuoco(), pezzo);
+    QVERIFY(!Sollevato(pezzo));
+}
+
+void TestTastieraMano::rilascioPerso()
+{
+    // A release that never came (it went to another program) does not lock the key.
+    Ambiente a;
+    ScriviCompito(a.casuale, "FormOrdl");
+    QVERIFY(a.apri("FormOrdl"));
+    QWidget* pezzo = DaPiazzare(a).front().first;
+    QVERIFY(TabFino(pezzo));
+    QTest::keyPress(Fuoco(), Qt::Key_Space);
+    QVERIFY(PezzoInMano());
+    Premi(Qt::Key_Escape);
+    QCOMPARE(Fuoco(), pezzo);
+    QTest::keyPress(Fuoco(), Qt::Key_Space);
+    QVERIFY(PezzoInMano());
+    QTest::keyRelease(Fuoco(), Qt::Key_Space);
+    QCOMPARE(Esatti(a) + Errati(a), 0);
+}
+
+void TestTastieraMano::frecce()
+{
+    Ambiente a;
+    ScriviCompito(a.casuale, "FormCola");
+    QVERIFY(a.apri("FormCola"));
+    auto [pezzo, casella] = DaPiazzare(a).front();
+    QVERIFY(TabFino(pezzo));
+    Premi(Qt::Key_Space);
+    // The first box of the grid, then along its row and across the rows.
+    QCOMPARE(Fuoco()->objectName(), "Eh1");
+    Premi(Qt::Key_Right);
+    QCOMPARE(Fuoco()->objectName(), "Eda1");
+    Premi(Qt::Key_Down);
+    QCOMPARE(Fuoco()->objectName(), "Eda2");
+    Premi(Qt::Key_Down); // no row below: stays
+    QCOMPARE(Fuoco()->objectName(), "Eda2");
+    Premi(Qt::Key_Right);
+    QCOMPARE(Fuoco()->objectName(), "Eu2");
+    Premi(Qt::Key_Up);
+    QCOMPARE(Fuoco()->objectName(), "Eu1");
+    Premi(Qt::Key_Left);
+    QCOMPARE(Fuoco()->objectName(), "Eda1");
+    // A box of the other number: refused as the mouse's drop is, no verdict.
+    Premi(Qt::Key_Down);
+    Premi(Qt::Key_Space);
+    QVERIFY(!PezzoInMano());
+    QCOMPARE(Esatti(a) + Errati(a), 0);
+    QVERIFY(a.trova<QLabel>("Eda2")->text().isEmpty());
+    QCOMPARE(Fuoco(), pezzo);
+}
+
+void TestTastieraMano::esciConPezzoInMano_data()
+{
+    QTest::addColumn<bool>("esce");
+    QTest::newRow("stays") << false;
+    QTest::newRow("leaves") << true;
+}
+
+void TestTastieraMano::esciConPezzoInMano()
+{
+    QFETCH(bool, esce);
+    Ambiente a;
+    ScriviCompito(a.casuale, "FormInsL");
+    QVERIFY(a.apri("FormInsL"));
+    auto [pezzo, casella] = DaPiazzare(a).front();
+    QVERIFY(TabFino(pezzo));
+    Premi(Qt::Key_Space);
+    QVERIFY(TabFino(casella, 20));
+    a.messaggi.risposte.enqueue(esce);
+    if (esce)
+        a.casuale.intero(0, 18); // the menu's colour
+    ScegliVoce(a.corrente(), "mnuEsci");
+    QCOMPARE(a.messaggi.boxes.size(), 1);
+    QVERIFY(!PezzoInMano());
+    QCOMPARE(Esatti(a) + Errati(a), 0);
+    if (esce) {
+        EliminaRinviati();
+        QCOMPARE(a.corrente()->objectName(), "FormMenuNumeri");
+        return;
+    }
+    // Keys after the question: nothing is put down, nothing counted.
+    QVERIFY(Fuoco());
+    Premi(Qt::Key_Return);
+    QCOMPARE(Esatti(a) + Errati(a), 0);
+    QVERIFY(a.suoni.suonati.isEmpty());
+    QVERIFY(qobject_cast<QLabel*>(casella)->text().isEmpty());
+    QVERIFY(!Sollevato(pezzo));
+    QTRY_COMPARE(Fuoco(), pezzo);
+}
+
+void TestTastieraMano::avantiConPezzoInMano()
+{
+    Ambiente a;
+    ScriviCompito(a.casuale, "FormOrdl");
+    QVERIFY(a.apri("FormOrdl"));
+    int passo = 0;
+    for (QList coppie = DaPiazzare(a); !coppie.isEmpty(); coppie = DaPiazzare(a)) {
+        QVERIFY(TabFino(coppie.front().first));
+        Premi(Qt::Key_Space);
+        QVERIFY(TabFino(coppie.front().second, 20));
+        a.casuale.intero(passo++ % 4, 4);
+        Premi(Qt::Key_Space);
+    }
+    QCOMPARE(Esatti(a), 1);
+    // An empty button can still be taken, as the mouse can drag it.
+    auto* vuoto = a.trova<QPushButton>("ComandoNumero(0)");
+    vuoto->setFocus();
+    Premi(Qt::Key_Space);
+    QVERIFY(PezzoInMano());
+    QVERIFY(Sollevato(vuoto));
+    QWidget* casella = Fuoco();
+    // "avanti" pressed meanwhile (here through accessibility): a new task, the hand empty.
+    ScriviCompito(a.casuale, "FormOrdl");
+    QVERIFY(PremiAccessibile(a.trova<QWidget>("BottoneAvanti")));
+    QVERIFY(!PezzoInMano());
+    QVERIFY(!Sollevato(vuoto));
+    // The focus leaves the box for a piece of the new task, and the next Enter takes it.
+    QTRY_VERIFY(Fuoco() != casella);
+    QVERIFY(FuocoSulloSchermo(a));
+    QWidget* nuovo = Fuoco();
+    QVERIFY(Trascinabile(nuovo));
+    Premi(Qt::Key_Return);
+    QVERIFY(PezzoInMano());
+    QCOMPARE(PezzoInMano()->sorgente.data(), nuovo);
+    QCOMPARE(Esatti(a), 1);
+    QCOMPARE(Errati(a), 0);
+    QVERIFY(qobject_cast<QLabel*>(casella)->text().isEmpty());
+}
+
+void TestTastieraMano::lettoreDiSchermo()
+{
+    // What a screen reader reads of the piece (its description changes as it is
+    // taken, which Qt sends to assistive technology) and of the box with the focus.
+    Ambiente a;
+    ScriviCompito(a.casuale, "FormInsL1");
+    QVERIFY(a.apri("FormInsL1"));
+    auto [pezzo, casella] = DaPiazzare(a).front();
+    QVERIFY(TabFino(pezzo));
+    QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(pezzo);
+    QVERIFY(interfaccia->text(QAccessible::Description).isEmpty());
+    Premi(Qt::Key_Space);
+    QCOMPARE(interfaccia->text(QAccessible::Description), QString::fromUtf8(DescrizioneInMano));
+    QVERIFY(TabFino(casella, 20));
+    QAccessibleInterface* bersaglio = QAccessible::queryAccessibleInterface(casella);
+    QVERIFY(bersaglio->state().focused);
+    QVERIFY(bersaglio->state().focusable);
+    QCOMPARE(bersaglio->text(QAccessible::Name), "Casella da");
+    Premi(Qt::Key_Escape);
+    QVERIFY(interfaccia->text(QAccessible::Description).isEmpty());
+    QVERIFY(!bersaglio->state().focusable);
+    QVERIFY(interfaccia->state().focused);
+}
+
+QTEST_MAIN(TestTastieraMano)
+#include "tst_tastieramano.moc"
