@@ -53,6 +53,16 @@ void BottoneColorato::paintEvent(QPaintEvent*)
     }
 }
 
+void BottoneColorato::mousePressEvent(QMouseEvent* evento)
+{
+    SenzaRidisegnoImmediato(this, [&] { QPushButton::mousePressEvent(evento); });
+}
+
+void BottoneColorato::mouseReleaseEvent(QMouseEvent* evento)
+{
+    SenzaRidisegnoImmediato(this, [&] { QPushButton::mouseReleaseEvent(evento); });
+}
+
 BottoneColorato* CreaBottoneColorato(
     QWidget* parent, const QString& nome, const QString& didascalia, QColor colore)
 {

@@ -12,6 +12,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
 
 private:
     QColor colore_;
