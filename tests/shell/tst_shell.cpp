@@ -217,7 +217,8 @@ void TestShell::doppioClicSulMenu()
     Apri(a, "FormMenu");
     QWidget* finestra = a.navigatore.finestra();
     auto* numeri = a.trova<QAbstractButton>("Command3");
-    const QPoint punto = numeri->mapTo(finestra, numeri->rect().center());
+    // A point of the button that a button of the numbers menu covers too.
+    const QPoint punto = numeri->mapTo(finestra, numeri->rect().center() + QPoint(20, -10));
     // The colour of the numbers menu, then whatever an exercise would draw.
     a.casuale.intero(0, 18);
     PrimoCompito(a.casuale);
