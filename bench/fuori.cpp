@@ -11,6 +11,10 @@
 //                                      frame, and how many frames (event-loop passes that
 //                                      painted) and widget paints there were
 //
+// With VIRGOLANDIA_TRACCIA set, every Paint (widget, rectangle, frame) and every
+// press, release, update request and expose of a window goes to stderr too: what
+// paints after the first frame of a change, and why.
+//
 // Only the lock file differs from the program: it is per process, as in bench_avvio.
 
 #include "sonda.h"
