@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
@@ -18,6 +19,21 @@
 
 #include <memory>
 #include <optional>
+
+void SenzaRidisegnoImmediato(QWidget* bottone, const std::function<void()>& azione)
+{
+    if (!bottone->updatesEnabled()) {
+        azione();
+        return;
+    }
+    // The click may take the button's screen away with it.
+    const QPointer<QWidget> guardia(bottone);
+    bottone->setUpdatesEnabled(false);
+    azione();
+    // Enabling updates again schedules the one repaint.
+    if (guardia)
+        guardia->setUpdatesEnabled(true);
+}
 
 QSvgRenderer& Disegno(const QString& risorsa)
 {
@@ -112,6 +128,16 @@ void BottoneFigurato::changeEvent(QEvent* evento)
     QToolButton::changeEvent(evento);
     if (evento->type() == QEvent::FontChange)
         adattaFigura();
+}
+
+void BottoneFigurato::mousePressEvent(QMouseEvent* evento)
+{
+    SenzaRidisegnoImmediato(this, [&] { QToolButton::mousePressEvent(evento); });
+}
+
+void BottoneFigurato::mouseReleaseEvent(QMouseEvent* evento)
+{
+    SenzaRidisegnoImmediato(this, [&] { QToolButton::mouseReleaseEvent(evento); });
 }
 
 void BottoneFigurato::adattaFigura()
@@ -218,6 +244,16 @@ std::optional<QFont> CarattereSuUnaRiga(const QFont& carattere, const QString& t
     return stretto;
 }
 } // namespace
+
+void Bottone::mousePressEvent(QMouseEvent* evento)
+{
+    SenzaRidisegnoImmediato(this, [&] { QPushButton::mousePressEvent(evento); });
+}
+
+void Bottone::mouseReleaseEvent(QMouseEvent* evento)
+{
+    SenzaRidisegnoImmediato(this, [&] { QPushButton::mouseReleaseEvent(evento); });
+}
 
 void Bottone::impostaSfondo(quint32 bgr)
 {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <functional>
 #include <optional>
 
 class QSvgRenderer;
@@ -37,6 +38,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* evento) override;
     void changeEvent(QEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
 
 private:
     void adattaFigura();
@@ -57,6 +60,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
 
 private:
     QColor colore_;
@@ -106,6 +111,12 @@ inline const QString Esci = QStringLiteral(":/immagini/esci.svg");
 inline const QString Conferma = QStringLiteral(":/immagini/conferma.svg");
 inline const QString Ricomincia = QStringLiteral(":/immagini/ricomincia.svg");
 } // namespace Figure
+
+// Runs a button's own handling of a press or release with its repaints held
+// for the next frame. Qt repaints a button at once on both, each a frame of its
+// own on screen before the click acts; held, the pressed look, the release and
+// what the click does (a new task, a new screen) show together in one frame.
+void SenzaRidisegnoImmediato(QWidget* bottone, const std::function<void()>& azione);
 
 // Shared renderer of a picture, parsed once per run.
 QSvgRenderer& Disegno(const QString& risorsa);

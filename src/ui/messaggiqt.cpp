@@ -1,5 +1,6 @@
 #include "messaggiqt.h"
 
+#include "controlli.h"
 #include "stilescalato.h"
 #include "tela.h"
 
@@ -26,6 +27,30 @@ QMessageBox::Icon IconaQt(Icona icona)
         break;
     }
     return QMessageBox::NoIcon;
+}
+
+// A box's button whose pressed look waits for the frame of what the click does
+// (the box closing, a new screen), as the program's own buttons do.
+class PulsanteBox : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void mousePressEvent(QMouseEvent* evento) override
+    {
+        SenzaRidisegnoImmediato(this, [&] { QPushButton::mousePressEvent(evento); });
+    }
+    void mouseReleaseEvent(QMouseEvent* evento) override
+    {
+        SenzaRidisegnoImmediato(this, [&] { QPushButton::mouseReleaseEvent(evento); });
+    }
+};
+
+QPushButton* AggiungiPulsante(QMessageBox& box, const QString& testo, QMessageBox::ButtonRole ruolo)
+{
+    auto* pulsante = new PulsanteBox(testo);
+    box.addButton(pulsante, ruolo);
+    return pulsante;
 }
 
 // Our texts break lines the Windows way; a label wants only the line feed.
@@ -70,7 +95,7 @@ void MessaggiQt::informa(const QString& testo, const QString& titolo, Icona icon
 {
     QMessageBox box(
         IconaQt(icona), titolo, TestoVisibile(testo), QMessageBox::NoButton, QApplication::activeWindow());
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* ok = AggiungiPulsante(box, QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     AdattaAllaScala(box);
@@ -81,8 +106,8 @@ bool MessaggiQt::chiedi(const QString& testo, const QString& titolo)
 {
     QMessageBox box(QMessageBox::Question, titolo, TestoVisibile(testo), QMessageBox::NoButton,
         QApplication::activeWindow());
-    QPushButton* si = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    QPushButton* si = AggiungiPulsante(box, QStringLiteral("Sì"), QMessageBox::YesRole);
+    QPushButton* no = AggiungiPulsante(box, QStringLiteral("No"), QMessageBox::NoRole);
     box.setDefaultButton(si);
     box.setEscapeButton(no);
     AdattaAllaScala(box);

@@ -5,8 +5,14 @@
 #include "schermata.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
+#include <QStyleHints>
+#include <QWindow>
+
+#include <optional>
 
 // The program's one top-level window; the screen on view fills it.
 class Finestra : public QWidget {
@@ -30,10 +36,15 @@ public:
                 schermo, &QScreen::geometryChanged, this, [this](const QRect& area) { setGeometry(area); });
         }
         showMaximized();
+        if (QWindow* finestra = windowHandle())
+            finestra->installEventFilter(this);
     }
 
     void cambia(Schermata* nuova)
     {
+        // The pointer's next press may be the second half of the double click
+        // that asked for this change: it belongs to the screen that went.
+        pressioneDelCambio_ = ultimaPressione_;
         Schermata* vecchia = corrente_;
         corrente_ = nuova;
         nuova->setParent(this);
@@ -58,6 +69,32 @@ protected:
         return corrente_ ? SpostaFuoco(corrente_, avanti) : QWidget::focusNextPrevChild(avanti);
     }
 
+    // Sees every mouse event of the window before the control under the pointer.
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        switch (evento->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const auto istante = static_cast<QMouseEvent*>(evento)->timestamp();
+            if (!scarta_ && pressioneDelCambio_
+                && istante - *pressioneDelCambio_
+                    < ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval()))
+                scarta_ = true;
+            if (!scarta_)
+                ultimaPressione_ = istante;
+            return scarta_;
+        }
+        case QEvent::MouseButtonRelease:
+            if (scarta_ && static_cast<QMouseEvent*>(evento)->buttons() == Qt::NoButton) {
+                scarta_ = false;
+                return true;
+            }
+            return scarta_;
+        default:
+            return QWidget::eventFilter(oggetto, evento);
+        }
+    }
+
     void resizeEvent(QResizeEvent* evento) override
     {
         QWidget::resizeEvent(evento);
@@ -67,6 +104,9 @@ protected:
 
 private:
     QPointer<Schermata> corrente_;
+    std::optional<ulong> ultimaPressione_;
+    std::optional<ulong> pressioneDelCambio_;
+    bool scarta_ = false; // a press taken away, until its release
 };
 
 Navigatore::Navigatore(std::function<void()> alTermine)
@@ -81,6 +121,11 @@ Navigatore::~Navigatore()
 
 bool Navigatore::vaiA(const QString& nome)
 {
+    // A change asked for while another is under way (from a box its screen opens
+    // on activation) would leave that screen half shown: it is refused.
+    if (inCambio_)
+        return false;
+    const QScopedValueRollback<bool> inCambio(inCambio_, true);
     Schermata* nuova = fabbrica_ ? fabbrica_(nome) : nullptr;
     if (!nuova)
         return false;

@@ -26,7 +26,7 @@ public:
     void impostaFabbrica(Fabbrica fabbrica) { fabbrica_ = std::move(fabbrica); }
 
     // Shows the named screen and unloads the one on view. False when there is no
-    // such screen: the screen on view stays.
+    // such screen, or while another change is under way: the screen on view stays.
     bool vaiA(const QString& nome);
     // Closes every screen and ends the program.
     void termina();
@@ -38,4 +38,5 @@ private:
     Fabbrica fabbrica_;
     std::function<void()> alTermine_;
     QPointer<Finestra> finestra_;
+    bool inCambio_ = false;
 };

@@ -82,6 +82,7 @@ private slots:
     void uscitaNo();
     void uscitaSi();
     void schermoSconosciuto();
+    void doppioClicSulMenu();
     void nomiAccessibiliEPuntatori_data();
     void nomiAccessibiliEPuntatori();
     void usoDaTecnologiaAssistiva();
@@ -225,6 +226,38 @@ void TestShell::bottoniDelMenu_data()
         const VoceCatalogo& voce = Catalogo[std::size_t(i)];
         QTest::addRow("%s", voce.schermo) << i;
     }
+}
+
+void TestShell::doppioClicSulMenu()
+{
+    Ambiente a;
+    a.programma.stato.SuoniAttivi = false;
+    Apri(a, "FormMenu");
+    QWidget* finestra = a.navigatore.finestra();
+    auto* numeri = a.trova<QAbstractButton>("Command3");
+    // A point of the button that a button of the numbers menu covers too.
+    const QPoint punto = numeri->mapTo(finestra, numeri->rect().center() + QPoint(20, -10));
+    // The colour of the numbers menu, then whatever an exercise would draw.
+    a.casuale.intero(0, 18);
+    PrimoCompito(a.casuale);
+
+    // The second click of a double click lands on the new menu, where a button stands.
+    QTest::mouseDClick(finestra->windowHandle(), Qt::LeftButton, {}, punto);
+    EliminaRinviati();
+    QCOMPARE(Nome(a), "FormMenuNumeri");
+    auto* sotto = qobject_cast<QAbstractButton*>(a.corrente()->childAt(punto));
+    QVERIFY(sotto && sotto->isEnabled());
+    QString esercizio;
+    for (const VoceCatalogo& voce : Catalogo) {
+        if (voce.menu == MenuEsercizi::Numeri && sotto->objectName() == QLatin1String(voce.controllo))
+            esercizio = QString::fromLatin1(voce.schermo);
+    }
+    QVERIFY(!esercizio.isEmpty());
+
+    // A click of its own, later, is the pupil's choice on the new menu.
+    QTest::mouseClick(finestra->windowHandle(), Qt::LeftButton, {}, punto);
+    EliminaRinviati();
+    QCOMPARE(Nome(a), esercizio);
 }
 
 void TestShell::bottoniDelMenu()

@@ -27,6 +27,9 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <functional>
+#include <optional>
+
 class TestUi : public QObject {
     Q_OBJECT
 private slots:
@@ -52,6 +55,7 @@ private slots:
     void suoniVeri();
     void cartelleInstallate();
     void invioChiudeIlBoxUnaVolta();
+    void unCambioAllaVolta();
     void messaggiVeri_data();
     void messaggiVeri();
     void messaggioInScala_data();
@@ -697,6 +701,53 @@ void TestUi::invioChiudeIlBoxUnaVolta()
     QCOMPARE(programma.stato.ContaErrati.valore(), 0);
     QCOMPARE(programma.stato.ContaEsatti.valore(), 0);
     navigatore.termina();
+}
+
+namespace {
+// A screen that runs a test's code when the navigator activates it.
+class SchermataProva : public Schermata {
+public:
+    SchermataProva(Programma& programma, const QString& nome, std::function<void()> allAttivazione)
+        : Schermata(programma, nome)
+        , allAttivazione_(std::move(allAttivazione))
+    {
+    }
+    void attiva() override
+    {
+        if (allAttivazione_)
+            allAttivazione_();
+    }
+
+private:
+    std::function<void()> allAttivazione_;
+};
+} // namespace
+
+void TestUi::unCambioAllaVolta()
+{
+    Ambiente a;
+    std::optional<bool> secondo;
+    a.navigatore.impostaFabbrica([&a, &secondo](const QString& nome) -> Schermata* {
+        std::function<void()> allAttivazione;
+        // As a box the activation opens would let in another change (a screen reader's action).
+        if (nome == "Prima")
+            allAttivazione = [&a, &secondo] { secondo = a.navigatore.vaiA("Seconda"); };
+        return new SchermataProva(a.programma, nome, allAttivazione);
+    });
+    QVERIFY(a.navigatore.vaiA("Prima"));
+    EliminaRinviati();
+    // The change asked for during the first was refused, and nothing of it shows.
+    QVERIFY(secondo.has_value());
+    QVERIFY(!*secondo);
+    QCOMPARE(a.corrente()->objectName(), "Prima");
+    QCOMPARE(a.navigatore.finestra()->findChildren<Schermata*>().size(), 1);
+    QVERIFY(a.corrente()->isVisible());
+
+    // Once the change is over, the next one goes through.
+    QVERIFY(a.navigatore.vaiA("Seconda"));
+    EliminaRinviati();
+    QCOMPARE(a.corrente()->objectName(), "Seconda");
+    QCOMPARE(a.navigatore.finestra()->findChildren<Schermata*>().size(), 1);
 }
 
 void TestUi::messaggiVeri_data()

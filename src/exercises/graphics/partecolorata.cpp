@@ -168,6 +168,8 @@ void FormParte::NuovoEsercizio()
         griglia_->mostra(1 + i, false);
     mostrati_ = 0;
     comparsa_->start();
+    // The first square comes with the screen, in the frame that shows it.
+    MostraProssimo();
 }
 
 void FormParte::MostraProssimo()

@@ -282,7 +282,9 @@ void TestParteColorata::nienteDuranteLaComparsa()
     ScriviCompito(a.casuale, "FormCent", 60);
     QTest::mouseClick(a.trova<QToolButton>("BottoneAvanti"), Qt::LeftButton);
     QVERIFY(!form->pronto());
-    QVERIFY(!cornice->visibile(1));
+    // The first square comes with the new task, in the same frame; the rest follow.
+    QVERIFY(cornice->visibile(1));
+    QVERIFY(!cornice->visibile(2));
     QVERIFY(!a.trova<QToolButton>("BottoneAvanti")->isEnabled());
     for (const char* testo : { "0,5", "0,6" })
         DigitaEInvia(text1, testo);
