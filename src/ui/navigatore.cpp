@@ -75,13 +75,17 @@ protected:
         switch (evento->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
-            const auto istante = static_cast<QMouseEvent*>(evento)->timestamp();
+            const auto* mouse = static_cast<QMouseEvent*>(evento);
+            const Pressione questa { mouse->timestamp(), mouse->globalPosition().toPoint() };
+            // Only the second half of a double click: soon after, and where the first was.
             if (!scarta_ && pressioneDelCambio_
-                && istante - *pressioneDelCambio_
-                    < ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval()))
+                && questa.istante - pressioneDelCambio_->istante
+                    < ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval())
+                && (questa.punto - pressioneDelCambio_->punto).manhattanLength()
+                    <= QGuiApplication::styleHints()->mouseDoubleClickDistance())
                 scarta_ = true;
             if (!scarta_)
-                ultimaPressione_ = istante;
+                ultimaPressione_ = questa;
             return scarta_;
         }
         case QEvent::MouseButtonRelease:
@@ -104,8 +108,12 @@ protected:
 
 private:
     QPointer<Schermata> corrente_;
-    std::optional<ulong> ultimaPressione_;
-    std::optional<ulong> pressioneDelCambio_;
+    struct Pressione {
+        ulong istante;
+        QPoint punto;
+    };
+    std::optional<Pressione> ultimaPressione_;
+    std::optional<Pressione> pressioneDelCambio_;
     bool scarta_ = false; // a press taken away, until its release
 };
 
