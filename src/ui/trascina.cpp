@@ -36,12 +36,6 @@ QString DidascaliaDi(const QWidget* controllo)
     return QString();
 }
 
-bool BloccataDaModale(const QWidget* controllo)
-{
-    QWidget* modale = QApplication::activeModalWidget();
-    return modale && modale != controllo->window();
-}
-
 // The picture of the carried piece: above every control of the window, at the
 // canvas's scale as the piece itself is, and invisible to the pointer.
 class CopiaSollevata final : public QWidget {
@@ -366,7 +360,7 @@ public:
         if (!controllo->isEnabled() || !actionNames().contains(azione))
             return;
         // A message box on view blocks the screen behind it, for a screen reader as for the mouse.
-        if (QWidget* modale = QApplication::activeModalWidget(); modale && modale != controllo->window())
+        if (BloccataDaModale(controllo))
             return;
         if (azione == AzionePrendi) {
             Prendi(controllo);
@@ -467,6 +461,12 @@ void SvuotaMano()
     if (Trascinamento* trascinamento = Trascinamento::seEsiste())
         trascinamento->manoCambiata();
     ManoCambiata(nullptr);
+}
+
+bool BloccataDaModale(const QWidget* controllo)
+{
+    QWidget* modale = QApplication::activeModalWidget();
+    return modale && modale != controllo->window();
 }
 
 QString EtichettaDi(const QWidget* controllo)

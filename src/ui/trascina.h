@@ -36,6 +36,8 @@ class Etichetta;
 Etichetta* CasellaDiRilascio(const QWidget* finestra, QPointF globale);
 // The pointer is a finger or a pen, whose mouse events Qt makes from touch and tablet events.
 bool DaDitoOPenna(const QPointerEvent* evento);
+// Whether a message box of another window is on view, blocking this control.
+bool BloccataDaModale(const QWidget* controllo);
 
 // Lets a label or a button be dragged with the left button (a finger, a pen):
 // pressed and moved past the drag distance, a copy of it follows the pointer

@@ -136,7 +136,7 @@ public:
         if (!controllo->isEnabled() || !actionNames().contains(azione))
             return;
         // A message box on view blocks the screen behind it.
-        if (QWidget* modale = QApplication::activeModalWidget(); modale && modale != controllo->window())
+        if (BloccataDaModale(controllo))
             return;
         emit static_cast<BottoneAsta*>(controllo)->premuta(azione == pressAction());
     }
