@@ -2,6 +2,8 @@
 // screen-change run, and prints one table with the targets. Plain C++, no Qt:
 // the driver's own start-up must not warm anything up for its children.
 
+#include "campi.h"
+
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,7 +22,9 @@
 
 namespace {
 
-using Campi = std::map<std::string, std::string>;
+using Banco::Campi;
+using Banco::Mediana;
+using Banco::Numero;
 
 // The children read the same clock (CLOCK_MONOTONIC on Linux).
 long long AdessoNs()
@@ -69,21 +73,7 @@ std::vector<Campi> Analizza(const std::string& testo)
     std::istringstream flusso(testo);
     std::string riga;
     while (std::getline(flusso, riga)) {
-        std::istringstream parole(riga);
-        std::string parola;
-        Campi campi;
-        bool prima = true;
-        while (parole >> parola) {
-            if (prima) {
-                campi[""] = parola;
-                prima = false;
-                continue;
-            }
-            const auto uguale = parola.find('=');
-            if (uguale != std::string::npos)
-                campi[parola.substr(0, uguale)] = parola.substr(uguale + 1);
-        }
-        if (!campi.empty())
+        if (Campi campi = Banco::AnalizzaRiga(riga); !campi.empty())
             righe.push_back(campi);
     }
     return righe;
@@ -139,15 +129,6 @@ Esito Esegui(
     return esito;
 }
 
-double Mediana(std::vector<double> v)
-{
-    if (v.empty())
-        return NAN;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 double Minimo(const std::vector<double>& v)
 {
     return v.empty() ? NAN : *std::min_element(v.begin(), v.end());
@@ -158,16 +139,10 @@ double Massimo(const std::vector<double>& v)
     return v.empty() ? NAN : *std::max_element(v.begin(), v.end());
 }
 
-double Numero(const Campi& c, const std::string& chiave)
-{
-    const auto it = c.find(chiave);
-    return it == c.end() ? NAN : std::atof(it->second.c_str());
-}
-
+// A missing field shows as "?" in the report.
 std::string Testo(const Campi& c, const std::string& chiave)
 {
-    const auto it = c.find(chiave);
-    return it == c.end() ? "?" : it->second;
+    return Banco::Testo(c, chiave, "?");
 }
 
 std::string Riga1(const char* file, const char* prefisso)

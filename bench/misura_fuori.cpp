@@ -6,6 +6,8 @@
 //
 //   bench_misura_fuori --meter DIR [--rounds N] [--floor N] [--settle-ms N]
 
+#include "campi.h"
+
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -30,48 +32,10 @@ struct Opzioni {
     int quiete = 400;
 };
 
-using Campi = std::map<std::string, std::string>;
-
-// "kind key=value ..." with the kind under "", or positional words under "1", "2"...
-Campi Analizza(const std::string& riga)
-{
-    Campi c;
-    std::istringstream in(riga);
-    std::string parola;
-    int posizione = 0;
-    while (in >> parola) {
-        const auto uguale = parola.find('=');
-        if (posizione == 0)
-            c[""] = parola;
-        else if (uguale == std::string::npos)
-            c[std::to_string(posizione)] = parola;
-        else
-            c[parola.substr(0, uguale)] = parola.substr(uguale + 1);
-        ++posizione;
-    }
-    return c;
-}
-
-double Numero(const Campi& c, const std::string& chiave)
-{
-    const auto it = c.find(chiave);
-    return it == c.end() ? NAN : std::atof(it->second.c_str());
-}
-
-std::string Testo(const Campi& c, const std::string& chiave)
-{
-    const auto it = c.find(chiave);
-    return it == c.end() ? "" : it->second;
-}
-
-double Mediana(std::vector<double> v)
-{
-    if (v.empty())
-        return NAN;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using Banco::Campi;
+using Banco::Mediana;
+using Banco::Numero;
+using Banco::Testo;
 
 std::string CartellaPropria()
 {
@@ -163,7 +127,7 @@ Misura Clicca(const Opzioni& o, int x, int y)
     while (std::fgets(riga, sizeof riga, f))
         testo += riga;
     pclose(f);
-    const Campi c = Analizza("x " + testo);
+    const Campi c = Banco::AnalizzaRiga("x " + testo);
     m.ok = Testo(c, "status") == "ok";
     m.primo = Numero(c, "first_ms");
     m.ultimo = Numero(c, "settled_ms");
@@ -185,7 +149,7 @@ bool Leggi(Figlio& programma, Stato& stato)
     stato.posti.clear();
     std::string riga;
     while (programma.riga(riga)) {
-        const Campi c = Analizza(riga);
+        const Campi c = Banco::AnalizzaRiga(riga);
         if (Testo(c, "") == "place") {
             stato.posti[Testo(c, "1")] = { int(Numero(c, "2")), int(Numero(c, "3")) };
         } else if (Testo(c, "") == "quiet") {
@@ -325,7 +289,7 @@ int main(int argc, char* argv[])
     {
         std::string riga;
         while (programma.riga(riga)) {
-            const Campi c = Analizza(riga);
+            const Campi c = Banco::AnalizzaRiga(riga);
             if (Testo(c, "") == "entry")
                 voci.push_back({ Testo(c, "1"), Testo(c, "2"), Testo(c, "3"), Testo(c, "4") });
             else if (Testo(c, "") == "place")
