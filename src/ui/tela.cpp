@@ -4,22 +4,41 @@
 #include "schermata.h"
 #include "fuoco.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// Disabled boxes and labels keep a text the pupil reads (the terms already
+// right, a greyed digit), so it stays dark enough on its box, in grey rather
+// than black, on a box tinted as disabled. Set once for the classes that show
+// such text rather than on each canvas: a canvas palette would give every
+// button of every new screen a palette of its own, and the style caches its
+// button pictures under the palette, so that cache would grow at each change.
+void ImpostaTestoSpento()
+{
+    static bool fatto = false;
+    if (fatto)
+        return;
+    fatto = true;
+    for (const char* classe : { "QLabel", "QLineEdit", "QCheckBox", "QRadioButton" }) {
+        QPalette tavolozza = QApplication::palette(classe);
+        for (const QPalette::ColorRole ruolo : { QPalette::Text, QPalette::WindowText })
+            tavolozza.setColor(QPalette::Disabled, ruolo, ColoreDaBGR(TestoSpento));
+        tavolozza.setColor(QPalette::Disabled, QPalette::Base, ColoreDaBGR(FondoSpento));
+        QApplication::setPalette(tavolozza, classe);
+    }
+}
+
+} // namespace
+
 Tela::Tela(QWidget* parent)
     : QWidget(parent)
 {
-    // Every control inherits these: disabled boxes and labels keep a text the
-    // pupil reads (the terms already right, a greyed digit), so it stays dark
-    // enough on its box, in grey rather than black, on a box tinted as disabled.
-    QPalette tavolozza = palette();
-    for (const QPalette::ColorRole ruolo : { QPalette::Text, QPalette::WindowText })
-        tavolozza.setColor(QPalette::Disabled, ruolo, ColoreDaBGR(TestoSpento));
-    tavolozza.setColor(QPalette::Disabled, QPalette::Base, ColoreDaBGR(FondoSpento));
-    setPalette(tavolozza);
+    ImpostaTestoSpento();
     InstallaOrdineAccessibile(this);
 }
 

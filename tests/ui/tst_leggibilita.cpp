@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOption>
+#include <QToolButton>
 
 namespace {
 using Estrazioni = QList<int>; // pairs: i, n for Int(Rnd * n) = i
@@ -57,6 +59,8 @@ private slots:
     void bottoniColorati();
     void bottoniDegliSchermi_data();
     void bottoniDegliSchermi();
+    void bottoniSenzaTavolozzaNuova_data();
+    void bottoniSenzaTavolozzaNuova();
 };
 
 void TestLeggibilita::spentiLeggibili_data()
@@ -220,6 +224,46 @@ void TestLeggibilita::bottoniDegliSchermi()
     QCOMPARE(visto.sfondo, scelto->colore());
     QVERIFY2(visto.pixelTesto >= 20, qPrintable(Descrivi(visto)));
     QVERIFY2(visto.contrasto >= ContrastoMinimo, qPrintable(Descrivi(visto)));
+}
+
+void TestLeggibilita::bottoniSenzaTavolozzaNuova_data()
+{
+    QTest::addColumn<QString>("schermo");
+    QTest::newRow("picture menu") << "FormMenuGrafici";
+    QTest::newRow("number menu") << "FormMenuNumeri";
+    QTest::newRow("Form1") << "Form1";
+    QTest::newRow("Form12") << "Form12";
+    QTest::newRow("Form21") << "Form21";
+}
+
+void TestLeggibilita::bottoniSenzaTavolozzaNuova()
+{
+    // The style keeps its push and tool button pictures under the palette they
+    // were drawn with: a screen built again must draw its buttons with the same
+    // palettes, or every screen change leaves new pictures in that cache.
+    QFETCH(QString, schermo);
+    const auto chiavi = [](Schermata* s) {
+        QList<qint64> trovate;
+        for (QAbstractButton* b : s->findChildren<QAbstractButton*>()) {
+            if (!qobject_cast<QPushButton*>(b) && !qobject_cast<QToolButton*>(b))
+                continue;
+            QStyleOption opzione;
+            opzione.initFrom(b);
+            trovate.append(opzione.palette.cacheKey());
+        }
+        return trovate;
+    };
+    Ambiente a;
+    a.programma.stato.SuoniAttivi = false;
+    // Enough ordinary draws for two builds of any of these screens.
+    for (int i = 0; i < 400; ++i)
+        a.casuale.valore(0.37);
+    QVERIFY(a.apri(schermo));
+    const QList<qint64> prima = chiavi(a.corrente());
+    QVERIFY(!prima.isEmpty());
+    QVERIFY(a.apri(schermo == "FormMenuNumeri" ? "FormMenuGrafici" : "FormMenuNumeri"));
+    QVERIFY(a.apri(schermo));
+    QCOMPARE(chiavi(a.corrente()), prima);
 }
 
 QTEST_MAIN(TestLeggibilita)
