@@ -12,8 +12,9 @@
 //                                      painted) and widget paints there were
 //
 // With VIRGOLANDIA_TRACCIA set, every Paint (widget, rectangle, frame) and every
-// press, release, update request and expose of a window goes to stderr too: what
-// paints after the first frame of a change, and why.
+// press, release, update request and expose of a window, and every focus and
+// activation event, goes to stderr too: what paints after the first frame of a
+// change, and why.
 //
 // Only the lock file differs from the program: it is per process, as in bench_avvio.
 
@@ -52,6 +53,11 @@ protected:
                 || evento->type() == QEvent::UpdateRequest || evento->type() == QEvent::Expose))
             std::fprintf(stderr, "%lld event %d on %s\n", (long long)(Banco::AdessoNs() / 1000),
                 int(evento->type()), oggetto->metaObject()->className());
+        if (traccia_
+            && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut
+                || evento->type() == QEvent::WindowActivate || evento->type() == QEvent::WindowDeactivate))
+            std::fprintf(stderr, "%lld event %d on %s %s\n", (long long)(Banco::AdessoNs() / 1000),
+                int(evento->type()), oggetto->metaObject()->className(), qPrintable(oggetto->objectName()));
         switch (evento->type()) {
         case QEvent::MouseButtonPress:
             // A press reaches the window first, then the widget under it: count it once.

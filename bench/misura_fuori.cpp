@@ -4,7 +4,7 @@
 // the same run, the floor: the meter's flipper, a bare maximised Qt window that
 // repaints the whole screen on every click. Plain C++, no Qt.
 //
-//   bench_misura_fuori --meter DIR [--rounds N] [--floor N] [--settle-ms N]
+//   bench_misura_fuori --meter DIR [--rounds N] [--floor N] [--settle-ms N] [--only A,B]
 
 #include "campi.h"
 
@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ struct Opzioni {
     int giri = 5;
     int pavimento = 15;
     int quiete = 400;
+    std::set<std::string> solo; // empty: every screen
 };
 
 using Banco::Campi;
@@ -239,11 +241,12 @@ std::vector<Misura> Pavimento(const Opzioni& o, int volte)
 void Uso()
 {
     std::fprintf(stderr,
-        "usage: bench_misura_fuori --meter DIR [--rounds N] [--floor N] [--settle-ms N]\n"
+        "usage: bench_misura_fuori --meter DIR [--rounds N] [--floor N] [--settle-ms N] [--only A,B]\n"
         "  --meter DIR     the built meter tools (changemeter, flipper/flipper)\n"
         "  --rounds N      times every screen is opened (default 5; the first is its cold open)\n"
         "  --floor N       flipper clicks before and after the program (default 15 each)\n"
-        "  --settle-ms N   quiet time that ends a change (default 400)\n");
+        "  --settle-ms N   quiet time that ends a change (default 400)\n"
+        "  --only A,B,...  only these exercise screens (the menus are always timed)\n");
 }
 
 } // namespace
@@ -266,6 +269,15 @@ int main(int argc, char* argv[])
             o.pavimento = std::max(1, std::atoi(v));
         else if (a == "--settle-ms")
             o.quiete = std::max(50, std::atoi(v));
+        else if (a == "--only") {
+            std::string elenco = v;
+            for (std::size_t da = 0; da <= elenco.size();) {
+                const std::size_t a = std::min(elenco.find(',', da), elenco.size());
+                if (a > da)
+                    o.solo.insert(elenco.substr(da, a - da));
+                da = a + 1;
+            }
+        }
         else {
             Uso();
             return 2;
@@ -290,7 +302,7 @@ int main(int argc, char* argv[])
         std::string riga;
         while (programma.riga(riga)) {
             const Campi c = Banco::AnalizzaRiga(riga);
-            if (Testo(c, "") == "entry")
+            if (Testo(c, "") == "entry" && (o.solo.empty() || o.solo.count(Testo(c, "3"))))
                 voci.push_back({ Testo(c, "1"), Testo(c, "2"), Testo(c, "3"), Testo(c, "4") });
             else if (Testo(c, "") == "place")
                 stato.posti[Testo(c, "1")] = { int(Numero(c, "2")), int(Numero(c, "3")) };

@@ -15,7 +15,7 @@
 # program on Xvfb (1920x1080 unless --screen), without its accessibility bridge,
 # every menu button clicked through XTEST by the meter's changemeter, beside its
 # flipper floor (see bench/misura_fuori.cpp; options --rounds N, --floor N,
-# --settle-ms N). The meter tools are built from --meter DIR's sources (default
+# --settle-ms N, --only A,B for some exercise screens). The meter tools are built from --meter DIR's sources (default
 # ../shared/tools/meter beside the repository) into BUILD_DIR/meter, after
 # installing their X11 libraries with apt-get when they are missing.
 set -euo pipefail
