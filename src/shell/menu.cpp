@@ -17,6 +17,9 @@ QPushButton* BottoneVerso(Schermata* schermo, Programma& programma, const char* 
     const QString& didascalia, const char* destinazione)
 {
     QPushButton* bottone = CreaBottone(schermo->tela(), QLatin1String(nome), didascalia);
+    // The button leaves its screen: a click moving the focus ring onto it would
+    // only draw one frame more before the new screen. Tab still reaches it.
+    bottone->setFocusPolicy(Qt::TabFocus);
     const QString verso = QLatin1String(destinazione);
     QObject::connect(
         bottone, &QPushButton::clicked, schermo, [&programma, verso] { programma.navigatore.vaiA(verso); });
@@ -44,6 +47,7 @@ FormAvvio::FormAvvio(Programma& programma)
 
     auto* avvio
         = CreaBottoneFigurato(t, QStringLiteral("BottoneAvvio"), QStringLiteral("Avvio"), Figure::Icona);
+    avvio->setFocusPolicy(Qt::TabFocus);
     t->piazza(avvio, { 3720, 5880, 4110, 1515 }, Caratteri::Comic18);
     connect(avvio, &QToolButton::clicked, this,
         [this] { programma_.navigatore.vaiA(QLatin1String(NomiSchermi::Menu)); });
@@ -115,6 +119,8 @@ FormMenu::FormMenu(Programma& programma)
     creaSuoni({ 4230, 4320, 3135, 375 });
 
     auto* esci = CreaBottoneFigurato(t, QStringLiteral("Command1"), QStringLiteral("Esci"), Figure::Esci);
+    // Its box takes the focus at once.
+    esci->setFocusPolicy(Qt::TabFocus);
     t->piazza(esci, { 3750, 5880, 4500, 1275 }, Caratteri::Arial15);
     connect(esci, &QToolButton::clicked, this, [this] { ChiediUscita(programma_); });
 }

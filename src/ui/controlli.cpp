@@ -15,14 +15,27 @@
 #include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimer>
 #include <QSvgRenderer>
 
 #include <memory>
 #include <optional>
 
-void SenzaRidisegnoImmediato(QWidget* bottone, const std::function<void()>& azione)
+namespace {
+// A press waiting for its release before it shows.
+const char* const PressioneInAttesa = "virgolandiaPressioneInAttesa";
+
+void MostraPressione(QWidget* bottone)
 {
-    if (!bottone->updatesEnabled()) {
+    bottone->setProperty(PressioneInAttesa, QVariant());
+    bottone->setUpdatesEnabled(true);
+}
+} // namespace
+
+void SenzaRidisegnoImmediato(QWidget* bottone, const QMouseEvent* evento, const std::function<void()>& azione)
+{
+    const bool inAttesa = bottone->property(PressioneInAttesa).toBool();
+    if (!bottone->updatesEnabled() && !inAttesa) {
         azione();
         return;
     }
@@ -30,9 +43,20 @@ void SenzaRidisegnoImmediato(QWidget* bottone, const std::function<void()>& azio
     const QPointer<QWidget> guardia(bottone);
     bottone->setUpdatesEnabled(false);
     azione();
-    // Enabling updates again schedules the one repaint.
-    if (guardia)
-        guardia->setUpdatesEnabled(true);
+    if (!guardia)
+        return;
+    const bool pressione
+        = evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonDblClick;
+    if (pressione && !inAttesa && guardia->isVisible()) {
+        guardia->setProperty(PressioneInAttesa, true);
+        QTimer::singleShot(IntervalloFrame, guardia, [guardia] {
+            if (guardia->property(PressioneInAttesa).toBool())
+                MostraPressione(guardia);
+        });
+        return;
+    }
+    if (!pressione)
+        MostraPressione(guardia);
 }
 
 QSvgRenderer& Disegno(const QString& risorsa)
@@ -132,12 +156,12 @@ void BottoneFigurato::changeEvent(QEvent* evento)
 
 void BottoneFigurato::mousePressEvent(QMouseEvent* evento)
 {
-    SenzaRidisegnoImmediato(this, [&] { QToolButton::mousePressEvent(evento); });
+    SenzaRidisegnoImmediato(this, evento, [&] { QToolButton::mousePressEvent(evento); });
 }
 
 void BottoneFigurato::mouseReleaseEvent(QMouseEvent* evento)
 {
-    SenzaRidisegnoImmediato(this, [&] { QToolButton::mouseReleaseEvent(evento); });
+    SenzaRidisegnoImmediato(this, evento, [&] { QToolButton::mouseReleaseEvent(evento); });
 }
 
 void BottoneFigurato::adattaFigura()
@@ -247,12 +271,12 @@ std::optional<QFont> CarattereSuUnaRiga(const QFont& carattere, const QString& t
 
 void Bottone::mousePressEvent(QMouseEvent* evento)
 {
-    SenzaRidisegnoImmediato(this, [&] { QPushButton::mousePressEvent(evento); });
+    SenzaRidisegnoImmediato(this, evento, [&] { QPushButton::mousePressEvent(evento); });
 }
 
 void Bottone::mouseReleaseEvent(QMouseEvent* evento)
 {
-    SenzaRidisegnoImmediato(this, [&] { QPushButton::mouseReleaseEvent(evento); });
+    SenzaRidisegnoImmediato(this, evento, [&] { QPushButton::mouseReleaseEvent(evento); });
 }
 
 void Bottone::impostaSfondo(quint32 bgr)

@@ -112,11 +112,14 @@ inline const QString Conferma = QStringLiteral(":/immagini/conferma.svg");
 inline const QString Ricomincia = QStringLiteral(":/immagini/ricomincia.svg");
 } // namespace Figure
 
-// Runs a button's own handling of a press or release with its repaints held
-// for the next frame. Qt repaints a button at once on both, each a frame of its
-// own on screen before the click acts; held, the pressed look, the release and
-// what the click does (a new task, a new screen) show together in one frame.
-void SenzaRidisegnoImmediato(QWidget* bottone, const std::function<void()>& azione);
+// Runs a button's own handling of a press or release with its repaints held.
+// Qt repaints a button at once on both, each a frame of its own on screen before
+// the click acts. A press waits one display frame for its release: a quick click
+// shows its release and what it does (a new task, a new screen) in one frame,
+// and a press held longer looks pressed from then on.
+void SenzaRidisegnoImmediato(QWidget* bottone, const QMouseEvent* evento, const std::function<void()>& azione);
+// One frame of a 60 Hz display, in milliseconds.
+inline constexpr int IntervalloFrame = 16;
 
 // Shared renderer of a picture, parsed once per run.
 QSvgRenderer& Disegno(const QString& risorsa);

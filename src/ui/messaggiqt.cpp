@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -38,13 +39,24 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* evento) override
     {
-        SenzaRidisegnoImmediato(this, [&] { QPushButton::mousePressEvent(evento); });
+        SenzaRidisegnoImmediato(this, evento, [&] { QPushButton::mousePressEvent(evento); });
     }
     void mouseReleaseEvent(QMouseEvent* evento) override
     {
-        SenzaRidisegnoImmediato(this, [&] { QPushButton::mouseReleaseEvent(evento); });
+        SenzaRidisegnoImmediato(this, evento, [&] { QPushButton::mouseReleaseEvent(evento); });
     }
 };
+
+// The window under a box gets the keyboard back when the box closes, at once:
+// with no window manager nothing gives it back, and with one it comes a moment
+// later, so the screen the answer leads to would show its focus a frame late.
+void RestituisciAttivazione(const QPointer<QWidget>& sotto)
+{
+    if (!sotto || !sotto->isVisible() || QApplication::activeWindow() == sotto)
+        return;
+    QApplication::setActiveWindow(sotto);
+    sotto->activateWindow();
+}
 
 QPushButton* AggiungiPulsante(QMessageBox& box, const QString& testo, QMessageBox::ButtonRole ruolo)
 {
@@ -99,7 +111,9 @@ void MessaggiQt::informa(const QString& testo, const QString& titolo, Icona icon
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     AdattaAllaScala(box);
+    const QPointer<QWidget> sotto(box.parentWidget());
     box.exec();
+    RestituisciAttivazione(sotto);
 }
 
 bool MessaggiQt::chiedi(const QString& testo, const QString& titolo)
@@ -111,6 +125,8 @@ bool MessaggiQt::chiedi(const QString& testo, const QString& titolo)
     box.setDefaultButton(si);
     box.setEscapeButton(no);
     AdattaAllaScala(box);
+    const QPointer<QWidget> sotto(box.parentWidget());
     box.exec();
+    RestituisciAttivazione(sotto);
     return box.clickedButton() == si;
 }

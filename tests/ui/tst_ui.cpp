@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
@@ -62,6 +63,11 @@ private slots:
     void messaggioInScala();
     void barraInScala_data();
     void barraInScala();
+    void pressioneBreve_data();
+    void pressioneBreve();
+    void unFrameDalMenu_data();
+    void unFrameDalMenu();
+    void attivaSenzaGestoreFinestre();
 };
 
 void TestUi::scala_data()
@@ -944,6 +950,172 @@ void TestUi::barraInScala()
     const QImage immagine = schermo->grab().toImage();
     QVERIFY(immagine.pixelColor(finestra.width() - 2, barra->height() - 1) != schermo->sfondo());
     QCOMPARE(immagine.pixelColor(finestra.width() - 2, barra->height()), schermo->sfondo());
+}
+
+namespace {
+// Counts the paints of a window's widgets, and those that drew a button down.
+struct Pitture final : QObject {
+    int tutte = 0;
+    int giu = 0;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && o->isWidgetType()) {
+            ++tutte;
+            if (auto* b = qobject_cast<QAbstractButton*>(o); b && b->isDown())
+                ++giu;
+        }
+        return false;
+    }
+};
+} // namespace
+
+void TestUi::pressioneBreve_data()
+{
+    QTest::addColumn<bool>("figurato");
+    QTest::newRow("coloured button") << false;
+    QTest::newRow("picture button") << true;
+}
+
+void TestUi::pressioneBreve()
+{
+    // A click quicker than a frame draws no pressed look of its own; a press
+    // held longer looks pressed until its release.
+    QFETCH(bool, figurato);
+    QWidget finestra;
+    finestra.resize(300, 200);
+    QAbstractButton* bottone = figurato
+        ? static_cast<QAbstractButton*>(new BottoneFigurato("avanti", Figure::Avanti, &finestra))
+        : new Bottone("Prova", &finestra);
+    bottone->setGeometry(20, 20, 160, 80);
+    int clic = 0;
+    connect(bottone, &QAbstractButton::clicked, [&clic] { ++clic; });
+    finestra.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+    QTest::qWait(20);
+    Pitture pitture;
+    qApp->installEventFilter(&pitture);
+
+    QElapsedTimer orologio;
+    orologio.start();
+    QTest::mousePress(bottone, Qt::LeftButton);
+    // One pass of the event loop, as when the release is still on its way.
+    QCoreApplication::processEvents();
+    const bool inTempo = orologio.elapsed() < IntervalloFrame;
+    QTest::mouseRelease(bottone, Qt::LeftButton);
+    QTRY_VERIFY(pitture.tutte > 0);
+    QCOMPARE(clic, 1);
+    if (inTempo)
+        QCOMPARE(pitture.giu, 0);
+
+    pitture.tutte = pitture.giu = 0;
+    QTest::mousePress(bottone, Qt::LeftButton);
+    QTRY_VERIFY(pitture.giu > 0);
+    QTest::mouseRelease(bottone, Qt::LeftButton);
+    QTRY_VERIFY(pitture.tutte > pitture.giu);
+    QVERIFY(!bottone->isDown());
+    QCOMPARE(clic, 2);
+    qApp->removeEventFilter(&pitture);
+}
+
+void TestUi::unFrameDalMenu_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("bottone");
+    QTest::addColumn<QString>("verso");
+    QTest::newRow("start") << "FormAvvio" << "BottoneAvvio" << "FormMenu";
+    QTest::newRow("main menu") << "FormMenu" << "Command3" << "FormMenuNumeri";
+    QTest::newRow("picture menu") << "FormMenuGrafici" << "Command5" << "Form12";
+    QTest::newRow("number menu") << "FormMenuNumeri" << "Command10" << "Form1";
+    QTest::newRow("back") << "FormMenuNumeri" << "Command1" << "FormMenu";
+}
+
+void TestUi::unFrameDalMenu()
+{
+    // A menu button pressed with the focus on another: nothing of the menu is
+    // drawn again (no focus ring moving, no pressed look) before the screen it
+    // leads to, when the release follows within a frame.
+    QFETCH(QString, menu);
+    QFETCH(QString, bottone);
+    QFETCH(QString, verso);
+    Ambiente a;
+    a.programma.stato.SuoniAttivi = false;
+    for (int i = 0; i < 400; ++i)
+        a.casuale.valore(0.37);
+    QVERIFY(a.apri(menu));
+    QWidget* finestra = a.navigatore.finestra();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra));
+    QTest::keyClick(finestra, Qt::Key_Tab);
+    auto* scelto = a.trova<QAbstractButton>(bottone);
+    QWidget* fuoco = QApplication::focusWidget();
+    QVERIFY(fuoco);
+    // Where the button is the screen's only control, the press has no focus to move.
+    if (fuoco == scelto) {
+        QTest::keyClick(finestra, Qt::Key_Tab);
+        fuoco = QApplication::focusWidget();
+    }
+    QTest::qWait(20);
+    Pitture pitture;
+    qApp->installEventFilter(&pitture);
+
+    QElapsedTimer orologio;
+    orologio.start();
+    QTest::mousePress(scelto, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const bool inTempo = orologio.elapsed() < IntervalloFrame;
+    QCOMPARE(QApplication::focusWidget(), fuoco);
+    if (inTempo)
+        QCOMPARE(pitture.tutte, 0);
+    QTest::mouseRelease(scelto, Qt::LeftButton);
+    qApp->removeEventFilter(&pitture);
+    EliminaRinviati();
+    QCOMPARE(a.corrente()->objectName(), verso);
+}
+
+void TestUi::attivaSenzaGestoreFinestre()
+{
+    // On a bare X server nothing but the program gives its window the keyboard:
+    // at the start, and again when a box over it closes.
+    if (QGuiApplication::platformName() != "xcb")
+        QSKIP("needs an X server without a window manager");
+    CasualeScriptata casuale;
+    for (int i = 0; i < 100; ++i)
+        casuale.valore(0.37);
+    MessaggiQt messaggi;
+    SuoniRegistrati suoni;
+    Navigatore navigatore;
+    RisoluzioneFissa risoluzione;
+    Programma programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore, risoluzione };
+    CollegaSchermi(programma);
+    QVERIFY(navigatore.vaiA("Form1"));
+    QWidget* finestra = navigatore.finestra();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra));
+    QTRY_COMPARE(QApplication::activeWindow(), finestra);
+    auto* text1 = navigatore.corrente()->findChild<QLineEdit*>("Text1");
+    QTRY_VERIFY(text1->hasFocus());
+
+    for (const QString& scelta : { QStringLiteral("No"), QStringLiteral("OK") }) {
+        QTimer::singleShot(50, [scelta] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            for (QAbstractButton* b : box->buttons()) {
+                if (b->text() == scelta)
+                    QTest::mouseClick(b, Qt::LeftButton);
+            }
+        });
+        if (scelta == "No")
+            QVERIFY(!messaggi.chiedi(QString::fromUtf8("Vuoi tornare al menù?"), "Virgolandia"));
+        else
+            messaggi.informa("Numero non valido", "Virgolandia", Icona::Errore);
+        // At once, not with a later event from the server.
+        QCOMPARE(QApplication::activeWindow(), finestra);
+        QVERIFY(text1->hasFocus());
+        // And the server agrees: it stays so.
+        QTest::qWait(300);
+        QCOMPARE(QApplication::activeWindow(), finestra);
+        QVERIFY(text1->hasFocus());
+    }
+    navigatore.termina();
 }
 
 QTEST_MAIN(TestUi)
