@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -119,9 +120,28 @@ Immagine::Immagine(const QString& risorsa, const QString& significato, QWidget* 
 
 void Immagine::paintEvent(QPaintEvent*)
 {
-    QPainter pittore(this);
-    pittore.setRenderHint(QPainter::Antialiasing);
-    Disegno(risorsa_).render(&pittore, QRectF(rect()));
+    // Drawn once for each size: every screen shows the same two faces, and
+    // drawing a picture takes longer than the rest of a screen's texts.
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixel = (QSizeF(size()) * dpr).toSize();
+    if (pixel.isEmpty())
+        return;
+    const QString chiave = QStringLiteral("virgolandia-immagine:%1:%2x%3")
+                               .arg(risorsa_)
+                               .arg(pixel.width())
+                               .arg(pixel.height());
+    QPixmap figura;
+    if (!QPixmapCache::find(chiave, &figura)) {
+        figura = QPixmap(pixel);
+        figura.fill(Qt::transparent);
+        QPainter disegno(&figura);
+        disegno.setRenderHint(QPainter::Antialiasing);
+        Disegno(risorsa_).render(&disegno, QRectF(QPointF(), QSizeF(pixel)));
+        disegno.end();
+        QPixmapCache::insert(chiave, figura);
+    }
+    figura.setDevicePixelRatio(dpr);
+    QPainter(this).drawPixmap(0, 0, figura);
 }
 
 void Immagine::mousePressEvent(QMouseEvent* evento)
