@@ -31,6 +31,7 @@ public:
         // the geometry of the whole screen is set first.
         if (QScreen* schermo = QGuiApplication::primaryScreen()) {
             setGeometry(schermo->geometry());
+            Schermata::impostaDimensioneFinestra(size());
             // A change of display mode (the start screen may ask for one) resizes the screen.
             connect(
                 schermo, &QScreen::geometryChanged, this, [this](const QRect& area) { setGeometry(area); });
@@ -105,6 +106,7 @@ protected:
     void resizeEvent(QResizeEvent* evento) override
     {
         QWidget::resizeEvent(evento);
+        Schermata::impostaDimensioneFinestra(size());
         if (corrente_)
             corrente_->setGeometry(rect());
     }

@@ -24,6 +24,16 @@ quint32 BGRDi(QColor colore)
     return quint32(colore.red()) | quint32(colore.green()) << 8 | quint32(colore.blue()) << 16;
 }
 
+namespace {
+QSize dimensioneFinestra(Tela::LarghezzaRiferimento, Tela::AltezzaRiferimento);
+} // namespace
+
+void Schermata::impostaDimensioneFinestra(QSize dimensione)
+{
+    if (!dimensione.isEmpty())
+        dimensioneFinestra = dimensione;
+}
+
 Schermata::Schermata(Programma& programma, const QString& nome, QWidget* parent)
     : QWidget(parent)
     , programma_(programma)
@@ -32,7 +42,8 @@ Schermata::Schermata(Programma& programma, const QString& nome, QWidget* parent)
     setObjectName(nome);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(Caratteri::Modulo.aScala(1.0));
-    resize(Tela::LarghezzaRiferimento, Tela::AltezzaRiferimento);
+    resize(dimensioneFinestra);
+    disponi();
     InstallaTastiera();
     InstallaAnelloFuoco();
 }

@@ -27,6 +27,10 @@ public:
     // appearing one by one); a picture of it waits for the end.
     virtual bool inCostruzione() const { return false; }
 
+    // The size of the window screens are shown in: a screen is built at it, so
+    // that its controls are placed and sized once, at their final scale.
+    static void impostaDimensioneFinestra(QSize dimensione);
+
 protected:
     void resizeEvent(QResizeEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
