@@ -25,6 +25,12 @@ Ambiente::Ambiente()
     CollegaSchermi(programma);
 }
 
+AmbienteBoxVeri::AmbienteBoxVeri()
+    : programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore, risoluzione }
+{
+    CollegaSchermi(programma);
+}
+
 Ambiente::~Ambiente()
 {
     EliminaRinviati();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "doppi.h"
+#include "messaggiqt.h"
 #include "navigatore.h"
 #include "programma.h"
 #include "schermata.h"
@@ -28,6 +29,20 @@ public:
     Schermata* apri(const QString& nome);
     Schermata* corrente() const;
     template <typename T> T* trova(const QString& nome) const;
+};
+
+// The same program with the real, modal message boxes, for what a box in
+// front of a screen does; the display mode is the one there is.
+class AmbienteBoxVeri {
+public:
+    AmbienteBoxVeri();
+
+    CasualeScriptata casuale;
+    MessaggiQt messaggi;
+    SuoniRegistrati suoni;
+    Navigatore navigatore;
+    RisoluzioneFissa risoluzione;
+    Programma programma;
 };
 
 // Lets screens scheduled for deletion go.

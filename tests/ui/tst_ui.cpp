@@ -672,18 +672,12 @@ void TestUi::suoniVeri()
 
 void TestUi::invioChiudeIlBoxUnaVolta()
 {
-    CasualeScriptata casuale;
-    MessaggiQt messaggi;
-    SuoniRegistrati suoni;
-    Navigatore navigatore;
-    RisoluzioneFissa risoluzione;
-    Programma programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore, risoluzione };
-    CollegaSchermi(programma);
-    casuale.intero(0, 18);
-    casuale.intero(5, 13);
-    casuale.intero(0, 9);
-    QVERIFY(navigatore.vaiA("Form1"));
-    auto* text1 = navigatore.corrente()->findChild<QLineEdit*>("Text1");
+    AmbienteBoxVeri a;
+    a.casuale.intero(0, 18);
+    a.casuale.intero(5, 13);
+    a.casuale.intero(0, 9);
+    QVERIFY(a.navigatore.vaiA("Form1"));
+    auto* text1 = a.navigatore.corrente()->findChild<QLineEdit*>("Text1");
     QTest::keyClicks(text1, "1234");
 
     // The pupil closes every box with Enter, as a real box is closed.
@@ -704,9 +698,9 @@ void TestUi::invioChiudeIlBoxUnaVolta()
 
     QCOMPARE(boxes, 1);
     QCOMPARE(text1->text(), "1234");
-    QCOMPARE(programma.stato.ContaErrati.valore(), 0);
-    QCOMPARE(programma.stato.ContaEsatti.valore(), 0);
-    navigatore.termina();
+    QCOMPARE(a.programma.stato.ContaErrati.valore(), 0);
+    QCOMPARE(a.programma.stato.ContaEsatti.valore(), 0);
+    a.navigatore.termina();
 }
 
 namespace {
@@ -825,22 +819,16 @@ void TestUi::messaggioInScala()
     QFETCH(QRect, box);
     QFETCH(QRect, testo);
     QFETCH(QSize, bottone);
-    CasualeScriptata casuale;
-    MessaggiQt messaggi;
-    SuoniRegistrati suoni;
-    Navigatore navigatore;
-    RisoluzioneFissa risoluzione;
-    Programma programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore, risoluzione };
-    CollegaSchermi(programma);
-    casuale.intero(0, 18);
-    casuale.intero(5, 13);
-    casuale.intero(0, 9);
-    QVERIFY(navigatore.vaiA("Form1"));
-    QWidget* finestra = navigatore.finestra();
+    AmbienteBoxVeri a;
+    a.casuale.intero(0, 18);
+    a.casuale.intero(5, 13);
+    a.casuale.intero(0, 9);
+    QVERIFY(a.navigatore.vaiA("Form1"));
+    QWidget* finestra = a.navigatore.finestra();
     finestra->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(finestra));
     const double scala = Tela::scalaPer(QGuiApplication::primaryScreen()->size());
-    QCOMPARE(navigatore.corrente()->tela()->scala(), scala);
+    QCOMPARE(a.navigatore.corrente()->tela()->scala(), scala);
 
     QSize visto;
     QRect testoVisto;
@@ -862,12 +850,12 @@ void TestUi::messaggioInScala()
         aperto->buttons().constLast()->click();
     });
     if (voce.isEmpty())
-        messaggi.informa("Ardenzi  \r\n ----------------------- \r\nhttps://www.example.org/virgolandia\r\n"
+        a.messaggi.informa("Ardenzi  \r\n ----------------------- \r\nhttps://www.example.org/virgolandia\r\n"
                          "mail: virgolandia@example.org",
             "Virgolandia", Icona::Informazione);
     else
-        ScegliVoce(navigatore.corrente(), voce);
-    navigatore.termina();
+        ScegliVoce(a.navigatore.corrente(), voce);
+    a.navigatore.termina();
     QVERIFY(!visto.isEmpty());
 
     auto verifica = [scala](const char* cosa, int misura, int allaScalaUno) {
@@ -1077,20 +1065,14 @@ void TestUi::attivaSenzaGestoreFinestre()
     // at the start, and again when a box over it closes.
     if (QGuiApplication::platformName() != "xcb")
         QSKIP("needs an X server without a window manager");
-    CasualeScriptata casuale;
+    AmbienteBoxVeri a;
     for (int i = 0; i < 100; ++i)
-        casuale.valore(0.37);
-    MessaggiQt messaggi;
-    SuoniRegistrati suoni;
-    Navigatore navigatore;
-    RisoluzioneFissa risoluzione;
-    Programma programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore, risoluzione };
-    CollegaSchermi(programma);
-    QVERIFY(navigatore.vaiA("Form1"));
-    QWidget* finestra = navigatore.finestra();
+        a.casuale.valore(0.37);
+    QVERIFY(a.navigatore.vaiA("Form1"));
+    QWidget* finestra = a.navigatore.finestra();
     QVERIFY(QTest::qWaitForWindowExposed(finestra));
     QTRY_COMPARE(QApplication::activeWindow(), finestra);
-    auto* text1 = navigatore.corrente()->findChild<QLineEdit*>("Text1");
+    auto* text1 = a.navigatore.corrente()->findChild<QLineEdit*>("Text1");
     QTRY_VERIFY(text1->hasFocus());
 
     for (const QString& scelta : { QStringLiteral("No"), QStringLiteral("OK") }) {
@@ -1104,9 +1086,9 @@ void TestUi::attivaSenzaGestoreFinestre()
             }
         });
         if (scelta == "No")
-            QVERIFY(!messaggi.chiedi(QString::fromUtf8("Vuoi tornare al menù?"), "Virgolandia"));
+            QVERIFY(!a.messaggi.chiedi(QString::fromUtf8("Vuoi tornare al menù?"), "Virgolandia"));
         else
-            messaggi.informa("Numero non valido", "Virgolandia", Icona::Errore);
+            a.messaggi.informa("Numero non valido", "Virgolandia", Icona::Errore);
         // At once, not with a later event from the server.
         QCOMPARE(QApplication::activeWindow(), finestra);
         QVERIFY(text1->hasFocus());
@@ -1115,7 +1097,7 @@ void TestUi::attivaSenzaGestoreFinestre()
         QCOMPARE(QApplication::activeWindow(), finestra);
         QVERIFY(text1->hasFocus());
     }
-    navigatore.termina();
+    a.navigatore.termina();
 }
 
 QTEST_MAIN(TestUi)

@@ -325,17 +325,11 @@ void TestParoleSimboli::toccoRisponde()
 void TestParoleSimboli::duranteUnMessaggio()
 {
     // Real, modal boxes: while one is open nothing behind it answers.
-    CasualeScriptata casuale;
-    MessaggiQt messaggi;
-    SuoniRegistrati suoni;
-    Navigatore navigatore;
-    RisoluzioneFissa risoluzione;
-    Programma programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore, risoluzione };
-    CollegaSchermi(programma);
-    casuale.intero(0, 18);
-    casuale.intero(2, 7);
-    QVERIFY(navigatore.vaiA("FormSimL"));
-    Schermata* schermo = navigatore.corrente();
+    AmbienteBoxVeri a;
+    a.casuale.intero(0, 18);
+    a.casuale.intero(2, 7);
+    QVERIFY(a.navigatore.vaiA("FormSimL"));
+    Schermata* schermo = a.navigatore.corrente();
     auto* giusto = schermo->findChild<QPushButton*>("ComandoNumero(2)");
     auto* sbagliato = schermo->findChild<QPushButton*>("ComandoNumero(5)");
 
@@ -356,17 +350,17 @@ void TestParoleSimboli::duranteUnMessaggio()
     ScegliVoce(schermo, "mnuEsci"); // Escape answers No
     pupil.stop();
     QCOMPARE(boxes, 2);
-    QCOMPARE(navigatore.corrente(), schermo);
-    QCOMPARE(programma.stato.ContaEsatti.valore(), 0);
-    QCOMPARE(programma.stato.ContaErrati.valore(), 0);
-    QVERIFY(suoni.suonati.isEmpty());
+    QCOMPARE(a.navigatore.corrente(), schermo);
+    QCOMPARE(a.programma.stato.ContaEsatti.valore(), 0);
+    QCOMPARE(a.programma.stato.ContaErrati.valore(), 0);
+    QVERIFY(a.suoni.suonati.isEmpty());
     QVERIFY(giusto->isEnabled());
 
     // Once the box is gone the same press answers.
-    casuale.intero(0, 4);
+    a.casuale.intero(0, 4);
     QVERIFY(PremiAccessibile(giusto));
-    QCOMPARE(programma.stato.ContaEsatti.valore(), 1);
-    navigatore.termina();
+    QCOMPARE(a.programma.stato.ContaEsatti.valore(), 1);
+    a.navigatore.termina();
 }
 
 void TestParoleSimboli::posti_data()
