@@ -106,6 +106,32 @@ void VerificaPrimaRisposta(const Ambiente& a, bool esatta, const QString& suono,
     QCOMPARE(text1->text(), risposta);
 }
 
+void VerificaMessaggio(const Ambiente& a, const QString& messaggio)
+{
+    if (messaggio.isEmpty()) {
+        QVERIFY(a.messaggi.boxes.isEmpty());
+        return;
+    }
+    QCOMPARE(a.messaggi.boxes.size(), 1);
+    QCOMPARE(a.messaggi.boxes[0].testo, messaggio);
+    QCOMPARE(a.messaggi.boxes[0].titolo, "Virgolandia");
+    QCOMPARE(a.messaggi.boxes[0].icona, Icona::Nessuna);
+}
+
+void VerificaRifiutata(const Ambiente& a, const QString& testo, const QString& messaggio)
+{
+    VerificaMessaggio(a, messaggio);
+    auto* text1 = a.trova<QLineEdit>("Text1");
+    QCOMPARE(text1->text(), testo);
+    QVERIFY(text1->isEnabled());
+    QVERIFY(text1->hasFocus());
+    QCOMPARE(a.trova<QLabel>("EtichettaEsatti")->text(), "0");
+    QCOMPARE(a.trova<QLabel>("EtichettaErrati")->text(), "0");
+    QCOMPARE(a.programma.stato.ContaEsatti.valore(), 0);
+    QCOMPARE(a.programma.stato.ContaErrati.valore(), 0);
+    QVERIFY(a.suoni.suonati.isEmpty());
+}
+
 int FinestreAperte()
 {
     EliminaRinviati();

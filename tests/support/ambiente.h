@@ -59,6 +59,13 @@ bool PremiAccessibile(QWidget* controllo);
 // counters, the face, the sound ("si1" to "si4", or "no"), "avanti" on only
 // after a right answer, and the answer box off then, its text kept.
 void VerificaPrimaRisposta(const Ambiente& a, bool esatta, const QString& suono, const QString& risposta);
+// The one box an answer brought, "Virgolandia" with no icon; none when the
+// message is empty.
+void VerificaMessaggio(const Ambiente& a, const QString& messaggio);
+// What the pupil sees after typing an answer that is not taken: its one box
+// (none when the message is empty), the text kept in the open, focused answer
+// box, and no count, face or sound.
+void VerificaRifiutata(const Ambiente& a, const QString& testo, const QString& messaggio);
 // What a pupil drags and taps with; Qt makes mouse events from the finger's touch events.
 enum class Puntatore { Mouse, Dito };
 // The touch screen the finger is on.

@@ -556,21 +556,7 @@ void TestUnitaMisura::testoRifiutatoNonConta()
     QVERIFY(a.apri(schermo));
     auto* text1 = a.trova<QLineEdit>("Text1");
     DigitaEInvia(text1, testo);
-    if (messaggio.isEmpty()) {
-        QVERIFY(a.messaggi.boxes.isEmpty());
-    } else {
-        QCOMPARE(a.messaggi.boxes.size(), 1);
-        QCOMPARE(a.messaggi.boxes[0].testo, messaggio);
-        QCOMPARE(a.messaggi.boxes[0].titolo, "Virgolandia");
-        QCOMPARE(a.messaggi.boxes[0].icona, Icona::Nessuna);
-    }
-    QCOMPARE(text1->text(), testo);
-    QVERIFY(text1->isEnabled());
-    QVERIFY(text1->hasFocus());
-    QCOMPARE(a.trova<QLabel>("EtichettaEsatti")->text(), "0");
-    QCOMPARE(a.trova<QLabel>("EtichettaErrati")->text(), "0");
-    QCOMPARE(a.programma.stato.ContaErrati.valore(), 0);
-    QVERIFY(a.suoni.suonati.isEmpty());
+    VerificaRifiutata(a, testo, messaggio);
 }
 
 void TestUnitaMisura::lunghezzaMassima_data()

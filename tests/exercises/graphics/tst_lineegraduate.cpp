@@ -343,13 +343,7 @@ void TestLineeGraduate::testiRifiutati()
     QVERIFY(ApriLinea(a, "FormGradi1", 1, 37, 5));
     auto* text1 = a.trova<QLineEdit>("Text1");
     DigitaEInvia(text1, testo);
-    if (messaggio.isEmpty()) {
-        QVERIFY(a.messaggi.boxes.isEmpty());
-    } else {
-        QCOMPARE(a.messaggi.boxes.size(), 1);
-        QCOMPARE(a.messaggi.boxes[0].testo, messaggio);
-        QCOMPARE(a.messaggi.boxes[0].titolo, "Virgolandia");
-    }
+    VerificaMessaggio(a, messaggio);
     QCOMPARE(text1->text(), testo.left(5));
     QVERIFY(text1->isEnabled() && text1->hasFocus());
     QCOMPARE(a.programma.stato.ContaEsatti.valore(), 0);

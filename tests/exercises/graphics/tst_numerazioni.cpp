@@ -482,14 +482,7 @@ void TestNumerazioni::erroriEtestiRifiutati()
     QCOMPARE(a.trova<QLabel>("EtichettaErrati")->text(), errato ? " 1" : "0");
     QCOMPARE(a.trova<Immagine>("ComandoIconaNo")->isVisible(), errato);
     QCOMPARE(a.suoni.suonati, errato ? QStringList { "no" } : QStringList {});
-    if (messaggio.isEmpty()) {
-        QVERIFY(a.messaggi.boxes.isEmpty());
-    } else {
-        QCOMPARE(a.messaggi.boxes.size(), 1);
-        QCOMPARE(a.messaggi.boxes[0].testo, messaggio);
-        QCOMPARE(a.messaggi.boxes[0].titolo, "Virgolandia");
-        QCOMPARE(a.messaggi.boxes[0].icona, Icona::Nessuna);
-    }
+    VerificaMessaggio(a, messaggio);
     QCOMPARE(casella->isEnabled(), !esatto);
     QCOMPARE(casella->text(), testo);
     if (!esatto) {

@@ -905,13 +905,7 @@ void TestRiconosci::valoreTestiRifiutati()
     QVERIFY(a.apri("Form16"));
     auto* text1 = a.trova<QLineEdit>("Text1");
     DigitaEInvia(text1, testo);
-    if (messaggio.isEmpty()) {
-        QVERIFY(a.messaggi.boxes.isEmpty());
-    } else {
-        QCOMPARE(a.messaggi.boxes.size(), 1);
-        QCOMPARE(a.messaggi.boxes[0].testo, messaggio);
-        QCOMPARE(a.messaggi.boxes[0].titolo, "Virgolandia");
-    }
+    VerificaMessaggio(a, messaggio);
     QCOMPARE(text1->text(), testo);
     QVERIFY(text1->isEnabled());
     QVERIFY(text1->hasFocus());
