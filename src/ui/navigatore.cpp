@@ -37,9 +37,6 @@ public:
                 schermo, &QScreen::geometryChanged, this, [this](const QRect& area) { setGeometry(area); });
         }
         showMaximized();
-        // With no window manager (a kiosk, a bare X server) nothing else gives it
-        // the keyboard, and the first click would, a frame after the screen.
-        activateWindow();
         if (QWindow* finestra = windowHandle())
             finestra->installEventFilter(this);
     }

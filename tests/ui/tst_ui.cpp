@@ -1061,8 +1061,8 @@ void TestUi::unFrameDalMenu()
 
 void TestUi::attivaSenzaGestoreFinestre()
 {
-    // On a bare X server nothing but the program gives its window the keyboard:
-    // at the start, and again when a box over it closes.
+    // On a bare X server nothing but the program gives its window the keyboard
+    // back when a box over it closes.
     if (QGuiApplication::platformName() != "xcb")
         QSKIP("needs an X server without a window manager");
     AmbienteBoxVeri a;
@@ -1071,6 +1071,8 @@ void TestUi::attivaSenzaGestoreFinestre()
     QVERIFY(a.navigatore.vaiA("Form1"));
     QWidget* finestra = a.navigatore.finestra();
     QVERIFY(QTest::qWaitForWindowExposed(finestra));
+    // As the pupil's first click does.
+    finestra->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), finestra);
     auto* text1 = a.navigatore.corrente()->findChild<QLineEdit*>("Text1");
     QTRY_VERIFY(text1->hasFocus());
