@@ -1,6 +1,7 @@
 #include "schermata.h"
 
 #include "carattere.h"
+#include "controlli.h"
 #include "stilescalato.h"
 #include "fuoco.h"
 #include "tastiera.h"
@@ -8,6 +9,9 @@
 #include "trascina.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
@@ -73,7 +77,45 @@ QAction* Schermata::aggiungiVoce(const QString& nome, const QString& didascalia)
 void Schermata::impostaSfondo(quint32 bgr)
 {
     sfondo_ = ColoreDaBGR(bgr);
+    adattaTestiAlloSfondo();
     update();
+}
+
+void Schermata::adattaTestiAlloSfondo()
+{
+    // Texts standing on the background itself (labels, the captions of check
+    // and radio marks, with no box of their own) are black, and white on the one
+    // dark background where black would not read. Controls with colours of
+    // their own keep them; only labels get a palette, never a button, whose
+    // pictures the style caches under its palette.
+    static const char* const Adattato = "virgolandiaTestoSulloSfondo";
+    const QColor testo = ColoreTestoSu(sfondo_);
+    const bool nero = testo == QColor(Qt::black);
+    for (QWidget* w : tela_->findChildren<QWidget*>()) {
+        if (!(qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+            || w->autoFillBackground())
+            continue;
+        // Ours while it still has the colour given; a screen may set its own since.
+        const QVariant dato = w->property(Adattato);
+        const bool adattato
+            = dato.isValid() && w->palette().color(QPalette::Active, QPalette::WindowText) == dato.value<QColor>();
+        if (dato.isValid() && !adattato)
+            w->setProperty(Adattato, QVariant());
+        if (w->testAttribute(Qt::WA_SetPalette) && !adattato)
+            continue;
+        if (nero) {
+            if (adattato) {
+                w->setPalette(QPalette());
+                w->setProperty(Adattato, QVariant());
+            }
+            continue;
+        }
+        QPalette tavolozza = w->palette();
+        tavolozza.setColor(QPalette::Active, QPalette::WindowText, testo);
+        tavolozza.setColor(QPalette::Inactive, QPalette::WindowText, testo);
+        w->setPalette(tavolozza);
+        w->setProperty(Adattato, testo);
+    }
 }
 
 void Schermata::paintEvent(QPaintEvent* evento)

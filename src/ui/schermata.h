@@ -40,6 +40,7 @@ protected:
 
 private:
     void disponi();
+    void adattaTestiAlloSfondo();
     // Painted, not set in the palette: a palette a task would make every style
     // cache key new, and Qt's pixmap cache never forgets a key.
     QColor sfondo_ = Qt::white;

@@ -3,6 +3,7 @@
 #include "colori.h"
 #include "contrasto.h"
 #include "controlli.h"
+#include "schermata.h"
 #include "trascina.h"
 
 #include <QLabel>
@@ -59,6 +60,8 @@ private slots:
     void bottoniColorati();
     void bottoniDegliSchermi_data();
     void bottoniDegliSchermi();
+    void testiSulloSfondo_data();
+    void testiSulloSfondo();
     void bottoniSenzaTavolozzaNuova_data();
     void bottoniSenzaTavolozzaNuova();
 };
@@ -224,6 +227,39 @@ void TestLeggibilita::bottoniDegliSchermi()
     QCOMPARE(visto.sfondo, scelto->colore());
     QVERIFY2(visto.pixelTesto >= 20, qPrintable(Descrivi(visto)));
     QVERIFY2(visto.contrasto >= ContrastoMinimo, qPrintable(Descrivi(visto)));
+}
+
+void TestLeggibilita::testiSulloSfondo_data()
+{
+    QTest::addColumn<QString>("schermo");
+    QTest::addColumn<QString>("controllo");
+    QTest::newRow("Form1 Esatti") << "Form1" << "Label1";
+    QTest::newRow("Form1 count") << "Form1" << "EtichettaEsatti";
+    QTest::newRow("Form1 task") << "Form1" << "Label3";
+    QTest::newRow("Form10 task") << "Form10" << "Label3";
+    QTest::newRow("menu sounds") << "FormMenuNumeri" << "Check1";
+}
+
+void TestLeggibilita::testiSulloSfondo()
+{
+    // Every background of the table, the dark red one too: the texts standing
+    // on it read at 4.5 : 1, and they go back to black with the next task.
+    QFETCH(QString, schermo);
+    QFETCH(QString, controllo);
+    for (int colore = 0; colore < int(TabellaColori.size()); ++colore) {
+        Ambiente a;
+        a.programma.stato.SuoniAttivi = false;
+        a.casuale.intero(colore, 18);
+        for (int i = 0; i < 200; ++i)
+            a.casuale.valore(0.37);
+        QVERIFY(a.apri(schermo));
+        QCOMPARE(BGRDi(a.corrente()->sfondo()), TabellaColori[std::size_t(colore)]);
+        QWidget* scelto = a.trova<QWidget>(controllo);
+        const TestoVisto visto = VediTesto(scelto);
+        const QString dove = QStringLiteral("background %1: ").arg(colore) + Descrivi(visto);
+        QVERIFY2(visto.pixelTesto >= 20, qPrintable(dove));
+        QVERIFY2(visto.contrasto >= ContrastoMinimo, qPrintable(dove));
+    }
 }
 
 void TestLeggibilita::bottoniSenzaTavolozzaNuova_data()
