@@ -48,7 +48,9 @@ void SenzaRidisegnoImmediato(QWidget* bottone, const QMouseEvent* evento, const 
         return;
     const bool pressione
         = evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonDblClick;
-    if (pressione && !inAttesa && guardia->isVisible()) {
+    if (pressione && inAttesa)
+        return; // the first press's wait goes on
+    if (pressione && guardia->isVisible()) {
         guardia->setProperty(PressioneInAttesa, true);
         QTimer::singleShot(IntervalloFrame, guardia, [guardia] {
             if (guardia->property(PressioneInAttesa).toBool())
@@ -56,8 +58,7 @@ void SenzaRidisegnoImmediato(QWidget* bottone, const QMouseEvent* evento, const 
         });
         return;
     }
-    if (!pressione)
-        MostraPressione(guardia);
+    MostraPressione(guardia);
 }
 
 QSvgRenderer& Disegno(const QString& risorsa)

@@ -1003,6 +1003,13 @@ void TestUi::pressioneBreve()
     QVERIFY(!bottone->isDown());
     QCOMPARE(clic, 2);
     qApp->removeEventFilter(&pitture);
+
+    // A press whose handling hides its button leaves it able to repaint once shown.
+    connect(bottone, &QAbstractButton::pressed, bottone, &QWidget::hide);
+    QTest::mousePress(bottone, Qt::LeftButton);
+    QVERIFY(!bottone->isVisible());
+    bottone->show();
+    QVERIFY(bottone->updatesEnabled());
 }
 
 void TestUi::unFrameDalMenu_data()
