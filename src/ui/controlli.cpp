@@ -76,6 +76,7 @@ QPixmap Pixmap(const QString& risorsa, QSize dimensione)
     QPixmap pixmap(dimensione);
     pixmap.fill(Qt::transparent);
     QPainter pittore(&pixmap);
+    pittore.setRenderHint(QPainter::Antialiasing);
     Disegno(risorsa).render(&pittore);
     return pixmap;
 }
@@ -133,12 +134,7 @@ void Immagine::paintEvent(QPaintEvent*)
                                .arg(pixel.height());
     QPixmap figura;
     if (!QPixmapCache::find(chiave, &figura)) {
-        figura = QPixmap(pixel);
-        figura.fill(Qt::transparent);
-        QPainter disegno(&figura);
-        disegno.setRenderHint(QPainter::Antialiasing);
-        Disegno(risorsa_).render(&disegno, QRectF(QPointF(), QSizeF(pixel)));
-        disegno.end();
+        figura = Pixmap(risorsa_, pixel);
         QPixmapCache::insert(chiave, figura);
     }
     figura.setDevicePixelRatio(dpr);
