@@ -47,16 +47,6 @@ protected:
     }
 };
 
-// The window under a box gets the keyboard back when the box closes, at once:
-// with no window manager nothing gives it back, and with one it comes a moment
-// later, so the screen the answer leads to would show its focus a frame late.
-void RestituisciAttivazione(const QPointer<QWidget>& sotto)
-{
-    if (!sotto || !sotto->isVisible() || QApplication::activeWindow() == sotto)
-        return;
-    QApplication::setActiveWindow(sotto);
-    sotto->activateWindow();
-}
 
 QPushButton* AggiungiPulsante(QMessageBox& box, const QString& testo, QMessageBox::ButtonRole ruolo)
 {
@@ -101,6 +91,20 @@ void AdattaAllaScala(QMessageBox& box)
             etichetta->setMinimumWidth(std::min(etichetta->sizeHint().width(), area.width() / 2));
     }
 }
+// Shows the box until it is answered. The window under it gets the keyboard
+// back at once when it closes: with no window manager nothing gives it back,
+// and with one it comes a moment later, so the screen the answer leads to
+// would show its focus a frame late.
+void Mostra(QMessageBox& box)
+{
+    AdattaAllaScala(box);
+    const QPointer<QWidget> sotto(box.parentWidget());
+    box.exec();
+    if (!sotto || !sotto->isVisible() || QApplication::activeWindow() == sotto)
+        return;
+    QApplication::setActiveWindow(sotto);
+    sotto->activateWindow();
+}
 } // namespace
 
 void MessaggiQt::informa(const QString& testo, const QString& titolo, Icona icona)
@@ -110,10 +114,7 @@ void MessaggiQt::informa(const QString& testo, const QString& titolo, Icona icon
     QPushButton* ok = AggiungiPulsante(box, QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
-    AdattaAllaScala(box);
-    const QPointer<QWidget> sotto(box.parentWidget());
-    box.exec();
-    RestituisciAttivazione(sotto);
+    Mostra(box);
 }
 
 bool MessaggiQt::chiedi(const QString& testo, const QString& titolo)
@@ -124,9 +125,6 @@ bool MessaggiQt::chiedi(const QString& testo, const QString& titolo)
     QPushButton* no = AggiungiPulsante(box, QStringLiteral("No"), QMessageBox::NoRole);
     box.setDefaultButton(si);
     box.setEscapeButton(no);
-    AdattaAllaScala(box);
-    const QPointer<QWidget> sotto(box.parentWidget());
-    box.exec();
-    RestituisciAttivazione(sotto);
+    Mostra(box);
     return box.clickedButton() == si;
 }
