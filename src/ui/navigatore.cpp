@@ -31,7 +31,6 @@ public:
         // the geometry of the whole screen is set first.
         if (QScreen* schermo = QGuiApplication::primaryScreen()) {
             setGeometry(schermo->geometry());
-            Schermata::impostaDimensioneFinestra(size());
             // A change of display mode (the start screen may ask for one) resizes the screen.
             connect(
                 schermo, &QScreen::geometryChanged, this, [this](const QRect& area) { setGeometry(area); });
