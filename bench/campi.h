@@ -2,6 +2,7 @@
 
 // The result lines the benchmark's programs print and its drivers read:
 // "kind key=value ...", with the kind under "" and plain words under "1", "2"...
+// Also where the bench programs stand.
 
 #include <algorithm>
 #include <cmath>
@@ -9,9 +10,22 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace Banco {
+
+// The folder of the running program, where the bench programs stand side by side.
+inline std::string CartellaPropria()
+{
+    char percorso[4096];
+    const ssize_t n = readlink("/proc/self/exe", percorso, sizeof percorso - 1);
+    if (n <= 0)
+        return ".";
+    percorso[n] = '\0';
+    std::string s(percorso);
+    return s.substr(0, s.rfind('/'));
+}
 
 using Campi = std::map<std::string, std::string>;
 

@@ -25,6 +25,7 @@ namespace {
 using Banco::Campi;
 using Banco::Mediana;
 using Banco::Numero;
+using Banco::CartellaPropria;
 
 // The children read the same clock (CLOCK_MONOTONIC on Linux).
 long long AdessoNs()
@@ -53,17 +54,6 @@ void Uso()
         "  --warmup N      round trips left out of the figures (default 50)\n"
         "  --per-screen N  opens of every available exercise (default 15)\n"
         "  --button NAME   the FormMenuNumeri button of the round trips (default Command10)\n");
-}
-
-std::string CartellaPropria()
-{
-    char percorso[4096];
-    const ssize_t n = readlink("/proc/self/exe", percorso, sizeof percorso - 1);
-    if (n <= 0)
-        return ".";
-    percorso[n] = '\0';
-    std::string s(percorso);
-    return s.substr(0, s.rfind('/'));
 }
 
 // Each result line is "kind key=value key=value ..."; the kind is stored under "".

@@ -38,17 +38,7 @@ using Banco::Campi;
 using Banco::Mediana;
 using Banco::Numero;
 using Banco::Testo;
-
-std::string CartellaPropria()
-{
-    char percorso[4096];
-    const ssize_t n = readlink("/proc/self/exe", percorso, sizeof percorso - 1);
-    if (n <= 0)
-        return ".";
-    percorso[n] = '\0';
-    std::string s(percorso);
-    return s.substr(0, s.rfind('/'));
-}
+using Banco::CartellaPropria;
 
 // A child with its stdout on a pipe we read line by line (stderr left alone).
 struct Figlio {
