@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Builds Virgolandia for 64-bit Windows on Debian 12: Qt from Debian's own
+# source (once, into a cache outside the checkout), then the program, its
+# tests, the installer and a portable zip.
+#
+#   scripts/windows.sh          build everything, write the installer and the zip
+#   scripts/windows.sh --test   the same, then run the tests under Wine
+#   scripts/windows.sh --qt     only build (or find) the Windows Qt
+#
+# VIRGOLANDIA_QT_WINDOWS names the Windows Qt's prefix
+# (default /var/cache/virgolandia/qt-6.4.2-mingw64-static).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+radice=$PWD
+
+modo=tutto
+case "${1:-}" in
+  --test) modo=test ;;
+  --qt) modo=qt ;;
+  "") ;;
+  *) echo "usage: $0 [--test|--qt]" >&2; exit 2 ;;
+esac
+
+cache=${VIRGOLANDIA_CACHE:-/var/cache/virgolandia}
+qt=${VIRGOLANDIA_QT_WINDOWS:-$cache/qt-6.4.2-mingw64-static}
+toolchain=$radice/cmake/mingw-w64-x86_64.cmake
+build=${VIRGOLANDIA_BUILD_WINDOWS:-$radice/build-windows}
+
+installa() {
+  local mancanti=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || mancanti+=("$p")
+  done
+  ((${#mancanti[@]})) || return 0
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update
+  apt-get install -y --no-install-recommends "${mancanti[@]}"
+}
+
+qt_pronto() { [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ] && [ -f "$qt/.virgolandia-completo" ]; }
+
+costruisci_qt() {
+  if qt_pronto; then
+    echo "windows: Qt for Windows found in $qt"
+    return
+  fi
+  # The host's Qt gives the build tools (moc, rcc, uic) of the same version.
+  installa g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev ca-certificates \
+    qt6-base-dev qt6-base-dev-tools
+  local versione
+  versione=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+  if ! apt-get source --print-uris "qt6-base=$versione" >/dev/null 2>&1 \
+      || [ -z "$(apt-get source --print-uris "qt6-base=$versione" 2>/dev/null | grep -m1 '\.dsc')" ]; then
+    . /etc/os-release
+    cat > /etc/apt/sources.list.d/virgolandia-sorgenti.sources <<SRC
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: $VERSION_CODENAME $VERSION_CODENAME-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SRC
+    apt-get update
+  fi
+  local sorgenti=$cache/sorgenti
+  rm -rf "$sorgenti" && mkdir -p "$sorgenti"
+  (cd "$sorgenti" && apt-get source "qt6-base=$versione")
+  local src
+  src=$(find "$sorgenti" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
+  local bq=$cache/build-qt
+  rm -rf "$bq"
+  # Static: one program file with nothing to install beside it, a quicker
+  # start (no DLLs to load and relocate) and only the code the program uses.
+  # Tablet events need Wintab's header, which Debian's source leaves out: a
+  # pen then reaches the program as mouse input, as the program expects.
+  cmake -S "$src" -B "$bq" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$qt" \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DQT_QMAKE_TARGET_MKSPEC=win32-g++ \
+    -DBUILD_SHARED_LIBS=OFF \
+    -DFEATURE_static_runtime=ON \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+    -DFEATURE_tabletevent=OFF \
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
+    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
+    -DFEATURE_openssl=OFF -DFEATURE_zstd=OFF \
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
+    -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
+    -DFEATURE_direct2d=OFF \
+    -DFEATURE_testlib=ON -DFEATURE_widgets=ON -DFEATURE_style_fusion=ON -DFEATURE_style_windows=ON
+  cmake --build "$bq" --parallel
+  cmake --install "$bq"
+  touch "$qt/.virgolandia-completo"
+  rm -rf "$bq" "$sorgenti"
+}
+
+costruisci_qt
+[ "$modo" = qt ] && exit 0
