@@ -11,9 +11,9 @@ packages=(
   libxcb-randr0-dev libxcb-xkb-dev
   # the held-key test presses real keys on a virtual X screen through XTEST
   libxtst-dev
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
-  # run time: the SVG image plugin, the sound back end, X for a real screen
-  libqt6svg6 libqt6multimedia6 gstreamer1.0-plugins-base
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
+  # run time: the sound back end, X for a real screen
+  libqt6multimedia6 gstreamer1.0-plugins-base
   libxkbcommon-x11-0 libxcb-cursor0 libgl1
   # Qt's Wayland platform, and a headless compositor for its test
   qt6-wayland weston

@@ -61,13 +61,14 @@ Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SRC
     apt-get update
   fi
-  local sorgenti=$cache/sorgenti
-  rm -rf "$sorgenti" && mkdir -p "$sorgenti"
-  (cd "$sorgenti" && apt-get source "qt6-base=$versione")
-  local src
-  src=$(find "$sorgenti" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
-  local bq=$cache/build-qt
-  rm -rf "$bq"
+  local sorgenti=$cache/sorgenti bq=$cache/build-qt src
+  src=$(find "$sorgenti" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' 2>/dev/null | head -1)
+  # A build that was stopped half way goes on where it was.
+  if [ -z "$src" ] || [ ! -f "$bq/build.ninja" ]; then
+    rm -rf "$sorgenti" "$bq" && mkdir -p "$sorgenti"
+    (cd "$sorgenti" && apt-get source "qt6-base=$versione")
+    src=$(find "$sorgenti" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
+  fi
   # Static: one program file with nothing to install beside it, a quicker
   # start (no DLLs to load and relocate) and only the code the program uses.
   # Tablet events need Wintab's header, which Debian's source leaves out: a
@@ -96,5 +97,46 @@ SRC
   rm -rf "$bq" "$sorgenti"
 }
 
+costruisci_programma() {
+  installa g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev qt6-base-dev-tools \
+    librsvg2-bin icoutils nsis zip unzip
+  cmake -S "$radice" -B "$build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_PREFIX_PATH="$qt" \
+    -DCMAKE_FIND_ROOT_PATH="$qt" \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$radice/scripts/wine-esegui.sh"
+  cmake --build "$build" --parallel
+  # The folder the installer and the zip are made from.
+  local cartella=$build/pacchetto
+  rm -rf "$cartella"
+  cmake --install "$build" --prefix "$cartella" --strip
+  makensis -V2 -DCARTELLA="$cartella" -DUSCITA="$build/virgolandia-setup.exe" "$build/virgolandia.nsi"
+  local zip=$build/virgolandia-windows-portatile.zip
+  rm -f "$zip"
+  (cd "$cartella" && zip -qr "$zip" virgolandia.exe suoni LICENSE.txt virgolandia.ico)
+  echo "windows: $build/virgolandia-setup.exe ($(du -h "$build/virgolandia-setup.exe" | cut -f1)), $zip"
+}
+
+prova() {
+  installa wine wine64 xvfb xauth xdotool x11-apps imagemagick fonts-liberation fonts-dejavu-core
+  export WINEPREFIX=${VIRGOLANDIA_WINEPREFIX:-$cache/wine}
+  export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$WINEPREFIX"
+    wineboot -i >/dev/null 2>&1 || true
+    wineserver -w || true
+  fi
+  # The test suite on the offscreen platform, each test through Wine.
+  (cd "$build" && ctest --output-on-failure --timeout 600)
+  # The real program, its installer and uninstaller, on a virtual X screen.
+  bash "$radice/tests/windows/prova_windows.sh" "$build"
+}
+
 costruisci_qt
 [ "$modo" = qt ] && exit 0
+costruisci_programma
+[ "$modo" = test ] && prova
+exit 0

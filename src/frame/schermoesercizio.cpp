@@ -24,10 +24,10 @@ SchermoEsercizio::SchermoEsercizio(Programma& programma, const QString& nome, co
 {
     Tela* t = tela();
 
-    ComandoIconaSi = new Immagine(Figure::Si, QStringLiteral("Esatto"), t);
+    ComandoIconaSi = new Immagine(Figura::Si, QStringLiteral("Esatto"), t);
     ComandoIconaSi->setObjectName(QStringLiteral("ComandoIconaSi"));
     t->piazza(ComandoIconaSi, posti.si);
-    ComandoIconaNo = new Immagine(Figure::No, QStringLiteral("Sbagliato"), t);
+    ComandoIconaNo = new Immagine(Figura::No, QStringLiteral("Sbagliato"), t);
     ComandoIconaNo->setObjectName(QStringLiteral("ComandoIconaNo"));
     t->piazza(ComandoIconaNo, posti.no);
     ComandoIconaNo->hide();
@@ -44,7 +44,7 @@ SchermoEsercizio::SchermoEsercizio(Programma& programma, const QString& nome, co
         etichetta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     BottoneAvanti
-        = CreaBottoneFigurato(t, QStringLiteral("BottoneAvanti"), QStringLiteral("avanti"), Figure::Avanti);
+        = CreaBottoneFigurato(t, QStringLiteral("BottoneAvanti"), QStringLiteral("avanti"), Figura::Avanti);
     BottoneAvanti->setCursor(PuntatoreAvanti());
     BottoneAvanti->setEnabled(false);
     t->piazza(BottoneAvanti, posti.avanti, Caratteri::Arial14);

@@ -1,19 +1,25 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
-// Tells whether another copy of the program is running. A lock file is used, not
-// a name on the session bus, because a copy that crashed leaves no stuck lock:
-// the lock names its process and a dead process's lock is taken over.
+#include <memory>
+
+// Tells whether another copy of the program is running, by the platform's
+// means: on Windows a named mutex of the user's session, which writes nothing;
+// elsewhere a lock file in the user's runtime folder. Neither is left stuck by
+// a copy that crashed: the system frees the mutex with its process, and the
+// lock file names its process, so a dead process's lock is taken over.
 class IstanzaUnica {
 public:
-    explicit IstanzaUnica(const QString& percorso = PercorsoPredefinito());
-    // True when this copy is the only one; the lock is held until destruction.
+    // The name of the mutex or the path of the lock file; tests give their own.
+    explicit IstanzaUnica(const QString& nome = NomePredefinito());
+    ~IstanzaUnica();
+    // True when this copy is the only one; the claim is held until destruction.
     bool acquisisci();
 
-    static QString PercorsoPredefinito();
+    static QString NomePredefinito();
 
 private:
-    QLockFile blocco_;
+    struct Blocco;
+    std::unique_ptr<Blocco> blocco_;
 };

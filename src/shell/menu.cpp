@@ -46,7 +46,7 @@ FormAvvio::FormAvvio(Programma& programma)
     t->piazza(data, { 480, 5640, 2535, 375 }, Caratteri::Comic14);
 
     auto* avvio
-        = CreaBottoneFigurato(t, QStringLiteral("BottoneAvvio"), QStringLiteral("Avvio"), Figure::Icona);
+        = CreaBottoneFigurato(t, QStringLiteral("BottoneAvvio"), QStringLiteral("Avvio"), Figura::Icona);
     avvio->setFocusPolicy(Qt::TabFocus);
     t->piazza(avvio, { 3720, 5880, 4110, 1515 }, Caratteri::Comic18);
     connect(avvio, &QToolButton::clicked, this,
@@ -118,7 +118,7 @@ FormMenu::FormMenu(Programma& programma)
         { 3750, 2040, 4500, 1155 }, Caratteri::Arial15);
     creaSuoni({ 4230, 4320, 3135, 375 });
 
-    auto* esci = CreaBottoneFigurato(t, QStringLiteral("Command1"), QStringLiteral("Esci"), Figure::Esci);
+    auto* esci = CreaBottoneFigurato(t, QStringLiteral("Command1"), QStringLiteral("Esci"), Figura::Esci);
     // Its box takes the focus at once.
     esci->setFocusPolicy(Qt::TabFocus);
     t->piazza(esci, { 3750, 5880, 4500, 1275 }, Caratteri::Arial15);

@@ -54,10 +54,10 @@ bool Main(Programma& programma, IstanzaUnica& istanza)
     return programma.navigatore.vaiA(QLatin1String(NomiSchermi::Avvio));
 }
 
-Contesto::Contesto(const QString& percorsoBlocco)
+Contesto::Contesto(const QString& nomeIstanza)
     : suoni(SuoniQt::CartellaSuoni(), SuoniQt::CartellaModulo())
     , navigatore([] { QCoreApplication::quit(); })
     , programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore, risoluzione }
-    , istanza(percorsoBlocco)
+    , istanza(nomeIstanza)
 {
 }

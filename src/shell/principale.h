@@ -26,9 +26,9 @@ bool Main(Programma& programma, IstanzaUnica& istanza);
 // The real services of one run.
 class Contesto {
 public:
-    // The lock that keeps a second copy out; another path lets a benchmark run
+    // The claim that keeps a second copy out; another name lets a benchmark run
     // beside a copy in use.
-    explicit Contesto(const QString& percorsoBlocco = IstanzaUnica::PercorsoPredefinito());
+    explicit Contesto(const QString& nomeIstanza = IstanzaUnica::NomePredefinito());
     bool avvia() { return Main(programma, istanza); }
 
     CasualeOrologio casuale; // seeded once from the clock

@@ -17,7 +17,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTimer>
-#include <QSvgRenderer>
 
 #include <memory>
 #include <optional>
@@ -61,60 +60,9 @@ void SenzaRidisegnoImmediato(QWidget* bottone, const QMouseEvent* evento, const 
     MostraPressione(guardia);
 }
 
-QSvgRenderer& Disegno(const QString& risorsa)
-{
-    static QHash<QString, std::shared_ptr<QSvgRenderer>> disegni;
-    auto& disegno = disegni[risorsa];
-    if (!disegno)
-        disegno = std::make_shared<QSvgRenderer>(risorsa);
-    return *disegno;
-}
-
-namespace {
-QPixmap Pixmap(const QString& risorsa, QSize dimensione)
-{
-    QPixmap pixmap(dimensione);
-    pixmap.fill(Qt::transparent);
-    QPainter pittore(&pixmap);
-    pittore.setRenderHint(QPainter::Antialiasing);
-    Disegno(risorsa).render(&pittore);
-    return pixmap;
-}
-} // namespace
-
-// One icon a figure for the whole run: a new pixmap each time would be a new
-// key in Qt's pixmap cache, which keeps every key it has seen.
-QIcon IconaDi(const QString& risorsa)
-{
-    static QHash<QString, QIcon> icone;
-    auto it = icone.find(risorsa);
-    if (it == icone.end())
-        it = icone.insert(risorsa, QIcon(Pixmap(risorsa, { 128, 128 })));
-    return *it;
-}
-
-QIcon IconaProgramma()
-{
-    return IconaDi(Figure::Icona);
-}
-
-QCursor PuntatoreMano()
-{
-    static const QCursor puntatore(
-        Pixmap(QStringLiteral(":/immagini/puntatore_mano.svg"), { 32, 32 }), 12, 2);
-    return puntatore;
-}
-
-QCursor PuntatoreAvanti()
-{
-    static const QCursor puntatore(
-        Pixmap(QStringLiteral(":/immagini/puntatore_avanti.svg"), { 32, 32 }), 31, 16);
-    return puntatore;
-}
-
-Immagine::Immagine(const QString& risorsa, const QString& significato, QWidget* parent)
+Immagine::Immagine(Figura figura, const QString& significato, QWidget* parent)
     : QLabel(parent)
-    , risorsa_(risorsa)
+    , figura_(figura)
 {
     setAccessibleName(significato);
     setToolTip(QString());
@@ -129,12 +77,12 @@ void Immagine::paintEvent(QPaintEvent*)
     if (pixel.isEmpty())
         return;
     const QString chiave = QStringLiteral("virgolandia-immagine:%1:%2x%3")
-                               .arg(risorsa_)
+                               .arg(int(figura_))
                                .arg(pixel.width())
                                .arg(pixel.height());
     QPixmap figura;
     if (!QPixmapCache::find(chiave, &figura)) {
-        figura = Pixmap(risorsa_, pixel);
+        figura = PixmapDi(figura_, pixel);
         QPixmapCache::insert(chiave, figura);
     }
     figura.setDevicePixelRatio(dpr);
@@ -147,12 +95,12 @@ void Immagine::mousePressEvent(QMouseEvent* evento)
     emit cliccata();
 }
 
-BottoneFigurato::BottoneFigurato(const QString& didascalia, const QString& risorsaFigura, QWidget* parent)
+BottoneFigurato::BottoneFigurato(const QString& didascalia, Figura figura, QWidget* parent)
     : QToolButton(parent)
 {
     setText(didascalia);
     setAccessibleName(didascalia);
-    setIcon(IconaDi(risorsaFigura));
+    setIcon(IconaDi(figura));
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setFocusPolicy(Qt::StrongFocus);
     InstallaTastiera();
@@ -399,7 +347,7 @@ void CasellaControllo::changeEvent(QEvent* evento)
 }
 
 BottoneFigurato* CreaBottoneFigurato(
-    QWidget* parent, const QString& nome, const QString& didascalia, const QString& figura)
+    QWidget* parent, const QString& nome, const QString& didascalia, Figura figura)
 {
     auto* bottone = new BottoneFigurato(didascalia, figura, parent);
     bottone->setObjectName(nome);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "figure.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,14 +11,12 @@
 #include <functional>
 #include <optional>
 
-class QSvgRenderer;
-
 // A picture shown stretched to its box, redrawn crisp at any scale.
 class Immagine : public QLabel {
     Q_OBJECT
 public:
-    Immagine(const QString& risorsa, const QString& significato, QWidget* parent = nullptr);
-    QString risorsa() const { return risorsa_; }
+    Immagine(Figura figura, const QString& significato, QWidget* parent = nullptr);
+    Figura figura() const { return figura_; }
 
 signals:
     void cliccata();
@@ -26,14 +26,14 @@ protected:
     void mousePressEvent(QMouseEvent* evento) override;
 
 private:
-    QString risorsa_;
+    Figura figura_;
 };
 
 // A button with its picture above its caption; the picture grows with the button.
 class BottoneFigurato : public QToolButton {
     Q_OBJECT
 public:
-    BottoneFigurato(const QString& didascalia, const QString& risorsaFigura, QWidget* parent = nullptr);
+    BottoneFigurato(const QString& didascalia, Figura figura, QWidget* parent = nullptr);
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
@@ -101,17 +101,6 @@ private:
     bool premutoQui_ = false;
 };
 
-// Pictures compiled into the program.
-namespace Figure {
-inline const QString Si = QStringLiteral(":/immagini/si.svg");
-inline const QString No = QStringLiteral(":/immagini/no.svg");
-inline const QString Avanti = QStringLiteral(":/immagini/avanti.svg");
-inline const QString Icona = QStringLiteral(":/immagini/icona.svg");
-inline const QString Esci = QStringLiteral(":/immagini/esci.svg");
-inline const QString Conferma = QStringLiteral(":/immagini/conferma.svg");
-inline const QString Ricomincia = QStringLiteral(":/immagini/ricomincia.svg");
-} // namespace Figure
-
 // Runs a button's own handling of a press or release with its repaints held.
 // Qt repaints a button at once on both, each a frame of its own on screen before
 // the click acts. A press waits one display frame for its release: a quick click
@@ -121,22 +110,13 @@ void SenzaRidisegnoImmediato(QWidget* bottone, const QMouseEvent* evento, const 
 // One frame of a 60 Hz display, in milliseconds.
 inline constexpr int IntervalloFrame = 16;
 
-// Shared renderer of a picture, parsed once per run.
-QSvgRenderer& Disegno(const QString& risorsa);
-QIcon IconaDi(const QString& risorsa);
-QIcon IconaProgramma();
-
-// Mouse pointers: the hand of the buttons and the arrow of "avanti".
-QCursor PuntatoreMano();
-QCursor PuntatoreAvanti();
-
 // Small builders that give each control its name, text and accessible name.
 QLabel* CreaEtichetta(QWidget* parent, const QString& nome, const QString& testo);
 Bottone* CreaBottone(QWidget* parent, const QString& nome, const QString& didascalia);
 // The same with a back colour (&H00BBGGRR).
 Bottone* CreaBottoneColorato(QWidget* parent, const QString& nome, const QString& didascalia, quint32 bgr);
 BottoneFigurato* CreaBottoneFigurato(
-    QWidget* parent, const QString& nome, const QString& didascalia, const QString& figura);
+    QWidget* parent, const QString& nome, const QString& didascalia, Figura figura);
 QCheckBox* CreaCasellaControllo(QWidget* parent, const QString& nome, const QString& didascalia);
 
 // Black or white, whichever reads better on this background.

@@ -1,15 +1,11 @@
 #include "suoniqt.h"
 
+#include "lettoresistema.h"
 #include "percorsi.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
-
-namespace {
-using Costruttore = LettoreSuoni* (*)(const QString& cartella);
-} // namespace
 
 SuoniQt::SuoniQt(QString cartellaSuoni, QString cartellaModulo)
     : cartellaSuoni_(std::move(cartellaSuoni))
@@ -35,7 +31,8 @@ QString SuoniQt::CartellaSuoni(const QString& cartellaProgramma)
 
 QString SuoniQt::CartellaModulo(const QString& cartellaProgramma)
 {
-    if (QFileInfo::exists(cartellaProgramma + QStringLiteral("/virgolandia-suoni.so")))
+    const QString modulo = NomeModuloSuoni();
+    if (modulo.isEmpty() || QFileInfo::exists(cartellaProgramma + QLatin1Char('/') + modulo))
         return cartellaProgramma;
     return QDir::cleanPath(cartellaProgramma + QLatin1Char('/') + QLatin1String(Percorsi::ModuliInstallati));
 }
@@ -44,10 +41,8 @@ bool SuoniQt::suona(std::size_t indice)
 {
     if (!provato_) {
         provato_ = true;
-        // The module stays loaded for the rest of the run; without it the program is silent.
-        QLibrary modulo(cartellaModulo_ + QStringLiteral("/virgolandia-suoni"));
-        if (auto crea = reinterpret_cast<Costruttore>(modulo.resolve("VirgolandiaNuovoLettore")))
-            lettore_.reset(crea(cartellaSuoni_));
+        // Without a player the program is silent.
+        lettore_ = CreaLettoreSistema(cartellaSuoni_, cartellaModulo_);
     }
     return lettore_ && lettore_->suona(indice);
 }

@@ -6,9 +6,10 @@
 
 #include <memory>
 
-// Plays the files of the "suoni" folder beside the program. The player lives in
-// a module of its own, loaded at the first sound: the multimedia libraries cost
-// start-up time and memory that a pupil who never answers would never need.
+// Plays the files of the "suoni" folder beside the program. The player is made
+// at the first sound: on Linux it lives in a module of its own, since the
+// multimedia libraries cost start-up time and memory that a pupil who never
+// answers would never need; Windows plays the files itself.
 class SuoniQt final : public LettoreSuoni {
 public:
     explicit SuoniQt(QString cartellaSuoni, QString cartellaModulo = CartellaProgramma());

@@ -15,8 +15,10 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#ifndef Q_OS_WIN
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 // Each menu load draws its background colour.
@@ -148,6 +150,16 @@ void TestShell::unaCopiaCadutaNonBlocca()
 {
     QTemporaryDir cartella;
     const QString percorso = cartella.filePath("v.lock");
+#ifdef Q_OS_WIN
+    // Windows frees a copy's mutex when its process ends, however it ends:
+    // what is left to show is that an ended claim blocks nobody.
+    {
+        IstanzaUnica finita(percorso);
+        QVERIFY(finita.acquisisci());
+    }
+    IstanzaUnica dopo(percorso);
+    QVERIFY(dopo.acquisisci());
+#else
     // A copy that takes the lock and dies without letting it go.
     const pid_t figlio = fork();
     if (figlio == 0) {
@@ -161,6 +173,7 @@ void TestShell::unaCopiaCadutaNonBlocca()
 
     IstanzaUnica nuova(percorso);
     QVERIFY(nuova.acquisisci());
+#endif
 }
 
 void TestShell::menuPrincipale()

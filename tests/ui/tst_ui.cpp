@@ -3,6 +3,7 @@
 #include "controlli.h"
 #include "messaggiqt.h"
 #include "principale.h"
+#include "lettoresistema.h"
 #include "suoniqt.h"
 #include "tela.h"
 #include "trascina.h"
@@ -632,14 +633,18 @@ void TestUi::cartelleInstallate()
     QVERIFY(QDir().mkpath(bin));
     // Installed: the data and the module are found from the program's folder, whatever the prefix.
     const QString suoni = SuoniQt::CartellaSuoni(bin);
-    const QString modulo = SuoniQt::CartellaModulo(bin);
     QVERIFY2(suoni.startsWith(prefisso.path() + "/share/"), qPrintable(suoni));
     QVERIFY(suoni.endsWith("/virgolandia/suoni"));
-    QVERIFY2(modulo.startsWith(prefisso.path() + "/lib"), qPrintable(modulo));
-    QVERIFY(modulo.endsWith("/virgolandia"));
-    // Beside the program, as in the build tree, they win.
+    const bool conModulo = !NomeModuloSuoni().isEmpty();
+    if (conModulo) {
+        const QString modulo = SuoniQt::CartellaModulo(bin);
+        QVERIFY2(modulo.startsWith(prefisso.path() + "/lib"), qPrintable(modulo));
+        QVERIFY(modulo.endsWith("/virgolandia"));
+    }
+    // Beside the program, as in the build tree and in a Windows installation, they win.
     QVERIFY(QDir().mkpath(bin + "/suoni"));
-    QFile(bin + "/virgolandia-suoni.so").open(QIODevice::WriteOnly);
+    if (conModulo)
+        QFile(bin + "/" + NomeModuloSuoni()).open(QIODevice::WriteOnly);
     QCOMPARE(SuoniQt::CartellaSuoni(bin), bin + "/suoni");
     QCOMPARE(SuoniQt::CartellaModulo(bin), bin);
     // A missing folder is no error: the program is silent.
@@ -658,16 +663,23 @@ void TestUi::suoniVeri()
         QVERIFY(!mancanti.suona(i));
     mancanti.esatto(9);
 
+    // The five files stand in "suoni" beside the program; none is waited for.
+    SuoniQt veri(cartellaProgramma + "/suoni", cartellaProgramma);
+    QVERIFY(!veri.suona(5));
+    if (NomeModuloSuoni().isEmpty()) {
+        // Windows plays them itself, and only where it has a sound device:
+        // playing must not fail the program, whatever it answers.
+        for (std::size_t i = 0; i < 5; ++i)
+            veri.suona(i);
+        return;
+    }
+    for (std::size_t i = 0; i < 5; ++i)
+        QVERIFY(veri.suona(i));
+
     // Without the sound module the program is silent, and goes on.
     SuoniQt senzaModulo(cartellaProgramma + "/suoni", QDir::tempPath());
     QVERIFY(!senzaModulo.suona(0));
     senzaModulo.errato();
-
-    // The five files stand in "suoni" beside the program; each plays, none is waited for.
-    SuoniQt veri(cartellaProgramma + "/suoni", cartellaProgramma);
-    for (std::size_t i = 0; i < 5; ++i)
-        QVERIFY(veri.suona(i));
-    QVERIFY(!veri.suona(5));
 }
 
 void TestUi::invioChiudeIlBoxUnaVolta()
@@ -972,7 +984,7 @@ void TestUi::pressioneBreve()
     QWidget finestra;
     finestra.resize(300, 200);
     QAbstractButton* bottone = figurato
-        ? static_cast<QAbstractButton*>(new BottoneFigurato("avanti", Figure::Avanti, &finestra))
+        ? static_cast<QAbstractButton*>(new BottoneFigurato("avanti", Figura::Avanti, &finestra))
         : new Bottone("Prova", &finestra);
     bottone->setGeometry(20, 20, 160, 80);
     int clic = 0;

@@ -365,12 +365,12 @@ For9999a::For9999a(Programma& programma, const QString& menuRitorno)
     RaggruppaSimili(aste);
 
     auto* ricomincia = CreaBottoneFigurato(
-        t, QStringLiteral("Bot_ricomincia"), QStringLiteral("Ricomincia"), Figure::Ricomincia);
+        t, QStringLiteral("Bot_ricomincia"), QStringLiteral("Ricomincia"), Figura::Ricomincia);
     t->piazza(ricomincia, { 9240, 3720, 1905, 1110 }, Caratteri::Arial14);
     connect(ricomincia, &QToolButton::clicked, this, &For9999a::Ricomincia);
     Bot_ricomincia = ricomincia;
     auto* conferma = CreaBottoneFigurato(
-        t, QStringLiteral("BottoneConferma"), QStringLiteral("Conferma"), Figure::Conferma);
+        t, QStringLiteral("BottoneConferma"), QStringLiteral("Conferma"), Figura::Conferma);
     t->piazza(conferma, { 9240, 5040, 1905, 990 }, Caratteri::Arial14);
     connect(conferma, &QToolButton::clicked, this, &For9999a::Conferma);
     BottoneConferma = conferma;

@@ -163,11 +163,11 @@ FormColora::FormColora(Programma& programma, const RigaColora& riga, const QStri
     RaggruppaSimili(coloranti);
 
     BottoneRicomincia = CreaBottoneFigurato(
-        t, QStringLiteral("BottoneRicomincia"), QStringLiteral("Ricomincia"), Figure::Ricomincia);
+        t, QStringLiteral("BottoneRicomincia"), QStringLiteral("Ricomincia"), Figura::Ricomincia);
     t->piazza(BottoneRicomincia, riga.postoRicomincia, Caratteri::Arial14);
     connect(BottoneRicomincia, &QToolButton::clicked, this, &FormColora::Ricomincia);
     BottoneConferma = CreaBottoneFigurato(
-        t, QStringLiteral("BottoneConferma"), QStringLiteral("Conferma"), Figure::Conferma);
+        t, QStringLiteral("BottoneConferma"), QStringLiteral("Conferma"), Figura::Conferma);
     t->piazza(BottoneConferma, riga.postoConferma, Caratteri::Arial14);
     connect(BottoneConferma, &QToolButton::clicked, this, &FormColora::Conferma);
 }

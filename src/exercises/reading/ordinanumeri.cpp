@@ -116,11 +116,11 @@ Formord::Formord(Programma& programma, const QString& menuRitorno)
     RaggruppaSimili({ ComandoNumero.begin(), ComandoNumero.end() });
 
     BottoneRicomincia = CreaBottoneFigurato(
-        t, QStringLiteral("BottoneRicomincia"), QStringLiteral("Ricomincia"), Figure::Ricomincia);
+        t, QStringLiteral("BottoneRicomincia"), QStringLiteral("Ricomincia"), Figura::Ricomincia);
     t->piazza(BottoneRicomincia, PostoRicomincia, Caratteri::Arial14);
     connect(BottoneRicomincia, &QToolButton::clicked, this, &Formord::BottoneRicominciaClick);
     BottoneConferma = CreaBottoneFigurato(
-        t, QStringLiteral("BottoneConferma"), QStringLiteral("Conferma"), Figure::Conferma);
+        t, QStringLiteral("BottoneConferma"), QStringLiteral("Conferma"), Figura::Conferma);
     t->piazza(BottoneConferma, PostoConferma, Caratteri::Arial14);
     connect(BottoneConferma, &QToolButton::clicked, this, &Formord::BottoneConfermaClick);
 
