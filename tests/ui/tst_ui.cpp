@@ -55,6 +55,8 @@ private slots:
     void virgolaDelTastierino_data();
     void virgolaDelTastierino();
     void suoniVeri();
+    void figureDisegnate_data();
+    void figureDisegnate();
     void cartelleInstallate();
     void invioChiudeIlBoxUnaVolta();
     void unCambioAllaVolta();
@@ -624,6 +626,55 @@ void TestUi::invioSulRilascio()
     QTest::keyClicks(&casella, "1,5");
     QCOMPARE(casella.text(), "1,5");
     QCOMPARE(invii.size(), 1);
+}
+
+void TestUi::figureDisegnate_data()
+{
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QPointF>("dove"); // a point inside the picture, as a fraction of its side
+    QTest::addColumn<QColor>("colore"); // roughly what is painted there
+    QTest::addColumn<int>("lato");
+    const struct {
+        const char* nome;
+        Figura figura;
+        QPointF dove;
+        QColor colore;
+    } figure[] = {
+        { "yes face, cheek", Figura::Si, { 0.25, 0.6 }, QColor(0xff, 0xd0, 0x20) },
+        { "no face, cheek", Figura::No, { 0.25, 0.6 }, QColor(0xf0, 0x48, 0x3a) },
+        { "avanti, shaft", Figura::Avanti, { 0.3, 0.5 }, QColor(0x1c, 0x40, 0x98) },
+        { "exit, door", Figura::Esci, { 0.3, 0.8 }, QColor(0xc9, 0x8a, 0x4b) },
+        { "confirm, tick", Figura::Conferma, { 0.45, 0.7 }, QColor(0x2e, 0x9e, 0x3a) },
+        { "restart, arc", Figura::Ricomincia, { 0.84, 0.5 }, QColor(0x0c, 0x26, 0x68) },
+        { "hand pointer, palm", Figura::PuntatoreMano, { 0.6, 0.75 }, QColor(Qt::white) },
+        { "avanti pointer, shaft", Figura::PuntatoreAvanti, { 0.3, 0.5 }, QColor(0xb4, 0xb4, 0xb4) },
+    };
+    for (const auto& f : figure) {
+        for (int lato : { 16, 32, 58, 128 })
+            QTest::addRow("%s, %d px", f.nome, lato) << int(f.figura) << f.dove << f.colore << lato;
+    }
+}
+
+// Every picture is drawn in code at the size it is shown: the right colours in
+// the right place, the corners left clear, at small and large sizes alike.
+void TestUi::figureDisegnate()
+{
+    QFETCH(int, numero);
+    const auto figura = Figura(numero);
+    QFETCH(QPointF, dove);
+    QFETCH(QColor, colore);
+    QFETCH(int, lato);
+    const QImage immagine = PixmapDi(figura, { lato, lato }).toImage();
+    QCOMPARE(immagine.size(), QSize(lato, lato));
+    const QColor visto = immagine.pixelColor(int(dove.x() * lato), int(dove.y() * lato));
+    QVERIFY2(visto.alpha() == 255, qPrintable(QString::number(visto.alpha())));
+    const int distanza = std::abs(visto.red() - colore.red()) + std::abs(visto.green() - colore.green())
+        + std::abs(visto.blue() - colore.blue());
+    QVERIFY2(distanza < 120, qPrintable(visto.name() + " for " + colore.name()));
+    if (figura != Figura::Ricomincia && figura != Figura::PuntatoreMano && figura != Figura::Esci) {
+        for (QPoint angolo : { QPoint(0, 0), QPoint(lato - 1, 0), QPoint(0, lato - 1), QPoint(lato - 1, lato - 1) })
+            QCOMPARE(immagine.pixelColor(angolo).alpha(), 0);
+    }
 }
 
 void TestUi::cartelleInstallate()
