@@ -640,8 +640,8 @@ void TestUi::figureDisegnate_data()
         QPointF dove;
         QColor colore;
     } figure[] = {
-        { "yes face, cheek", Figura::Si, { 0.25, 0.6 }, QColor(0xff, 0xd0, 0x20) },
-        { "no face, cheek", Figura::No, { 0.25, 0.6 }, QColor(0xf0, 0x48, 0x3a) },
+        { "yes face, cheek", Figura::Si, { 0.2, 0.45 }, QColor(0xff, 0xd0, 0x20) },
+        { "no face, cheek", Figura::No, { 0.2, 0.45 }, QColor(0xf0, 0x48, 0x3a) },
         { "avanti, shaft", Figura::Avanti, { 0.3, 0.5 }, QColor(0x1c, 0x40, 0x98) },
         { "exit, door", Figura::Esci, { 0.3, 0.8 }, QColor(0xc9, 0x8a, 0x4b) },
         { "confirm, tick", Figura::Conferma, { 0.45, 0.7 }, QColor(0x2e, 0x9e, 0x3a) },

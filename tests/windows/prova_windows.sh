@@ -129,9 +129,34 @@ portatile="$WINEPREFIX/drive_c/users/Niccolò/Virgolandia portatile"
 rm -rf "$portatile" && mkdir -p "$portatile"
 unzip -q "$build/virgolandia-windows-portatile.zip" -d "$portatile"
 gioca portatile "$portatile"
+
+# 2. A display narrower than 800 pixels: the question, then the display
+# settings' answer in its box, then the start screen, scaled down to fit.
+stretto=:$((300 + RANDOM % 100))
+Xvfb "$stretto" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_stretto=$!
+sleep 1
+(
+  export DISPLAY=$stretto
+  wine "$portatile/virgolandia.exe" >/dev/null 2>&1 &
+  aspetta_finestra || true
+  foto stretto-domanda
+  contiene stretto-domanda "Modifico la risoluzione"; esito "narrow display: the question is asked" $?
+  tasti Return
+  foto stretto-esito
+  testo stretto-esito | grep -q -i -E "Risoluzione non supportata|Cambio risoluzione OK|Riavviare il sistema"
+  esito "narrow display: the display settings' answer is told ($(testo stretto-esito | grep -o -i -E 'Risoluzione non supportata|Cambio risoluzione OK|Riavviare il sistema' | head -1))" $?
+  tasti Return
+  foto stretto-avvio
+  contiene stretto-avvio "Avvio"; esito "narrow display: then the start screen" $?
+  echo "$passati $falliti" > "$lavoro/stretto.conti"
+)
+read -r passati falliti < "$lavoro/stretto.conti"
+wineserver -k 2>/dev/null || true
+kill "$xvfb_stretto" 2>/dev/null || true
 rm -rf "$WINEPREFIX/drive_c/users/Niccolò"
 
-# 2. The installer, silently, for all users under Program Files.
+# 3. The installer, silently, for all users under Program Files.
 wine "$build/virgolandia-setup.exe" /S >/dev/null 2>&1; wineserver -w
 installata=$(unix 'C:\Program Files\Virgolandia')
 for f in virgolandia.exe LICENSE.txt disinstalla.exe suoni/si1.wav suoni/si2.wav suoni/si3.wav suoni/si4.wav suoni/no.wav; do
@@ -144,7 +169,7 @@ wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Virgola
 esito "installer: listed in the programs list" $?
 gioca installata "$installata"
 
-# 3. The uninstaller leaves nothing behind.
+# 4. The uninstaller leaves nothing behind.
 wine "$installata/disinstalla.exe" /S >/dev/null 2>&1; wineserver -w
 for _ in $(seq 40); do [ -e "$installata" ] || break; sleep 0.5; done
 [ ! -e "$installata" ]; esito "uninstaller: the program's folder is gone" $?
