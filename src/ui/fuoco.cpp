@@ -390,14 +390,6 @@ bool SpostaFuoco(const QWidget* schermo, bool avanti)
     return true;
 }
 
-bool PressioneDiPremuta(const QKeyEvent* evento)
-{
-    const int codice = evento->key();
-    return evento->type() == QEvent::KeyPress && !evento->isAutoRepeat()
-        && !(evento->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
-        && (codice == Qt::Key_Space || codice == Qt::Key_Return || codice == Qt::Key_Enter);
-}
-
 void RaggruppaSimili(const QList<QWidget*>& simili)
 {
     if (!simili.isEmpty())

@@ -31,9 +31,6 @@ QList<QWidget*> CatenaFuoco(const QWidget* schermo);
 // round from the last to the first. False when the screen has none.
 bool SpostaFuoco(const QWidget* schermo, bool avanti);
 
-// A press of Space or Enter that a pupil made, not one repeated by a held key.
-bool PressioneDiPremuta(const QKeyEvent* evento);
-
 // A row or grid of like controls (the digits of a number, the place buttons):
 // Left and Right go to the previous and next of them in reading order, Up and
 // Down to the nearest one above or below (in a single row, as Left and Right).

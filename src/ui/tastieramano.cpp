@@ -1,5 +1,6 @@
 #include "tastieramano.h"
 
+#include "tastiera.h"
 #include "trascina.h"
 
 #include <QAbstractButton>
@@ -16,11 +17,6 @@
 namespace {
 const char* const ProprietaFuocoDato = "virgolandiaFuocoDaPezzo";
 const char* const ProprietaDescrizione = "virgolandiaDescrizionePrima";
-
-bool TastoAzione(int tasto)
-{
-    return tasto == Qt::Key_Space || tasto == Qt::Key_Return || tasto == Qt::Key_Enter;
-}
 
 QString Didascalia(const QWidget* controllo)
 {
@@ -131,7 +127,7 @@ protected:
             return false;
         if (presoDaTastiera_ && PezzoInMano() && sollevato_ == presoDaTastiera_)
             return tastoConPezzo(controllo, tasto);
-        if (TastoAzione(tasto->key()) && Trascinabile(controllo))
+        if (TastoPremente(tasto->key()) && Trascinabile(controllo))
             return tastoSuPezzo(controllo, tasto);
         return false;
     }
@@ -151,7 +147,7 @@ private:
             return false;
         // A key pressed again without its release seen: only another key held counts.
         premuti_.erase(std::remove(premuti_.begin(), premuti_.end(), tasto->key()), premuti_.end());
-        const bool altroGiu = std::any_of(premuti_.begin(), premuti_.end(), TastoAzione);
+        const bool altroGiu = std::any_of(premuti_.begin(), premuti_.end(), TastoPremente);
         premuti_.push_back(tasto->key());
         return !altroGiu;
     }
@@ -197,7 +193,7 @@ private:
         default:
             break;
         }
-        if (!TastoAzione(tasto->key()))
+        if (!TastoPremente(tasto->key()))
             return false;
         if (!primaPressione(tasto))
             return true;

@@ -2,6 +2,7 @@
 
 #include "controlli.h"
 #include "fuoco.h"
+#include "tastiera.h"
 #include "tastieramano.h"
 
 #include <QAbstractButton>
@@ -517,7 +518,7 @@ void Etichetta::mousePressEvent(QMouseEvent* evento)
 void Etichetta::keyPressEvent(QKeyEvent* evento)
 {
     const int tasto = evento->key();
-    if (!cliccabile_ || (tasto != Qt::Key_Space && tasto != Qt::Key_Return && tasto != Qt::Key_Enter)) {
+    if (!cliccabile_ || !TastoPremente(tasto)) {
         QLabel::keyPressEvent(evento);
         return;
     }
