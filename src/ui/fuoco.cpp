@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFocusFrame>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -128,8 +129,30 @@ protected:
     }
 };
 
+// As desktops and browsers do: the ring shows while the keyboard is in use,
+// and waits for the first key after a click or a tap.
+bool& TastieraInUso()
+{
+    static bool inUso = true;
+    return inUso;
+}
+
+// The control that last held the keyboard in each window, menu bar aside.
+QHash<const QWidget*, QPointer<QWidget>>& UltimiControlli()
+{
+    static QHash<const QWidget*, QPointer<QWidget>> ultimi;
+    return ultimi;
+}
+
+bool Controllo(const QWidget* w)
+{
+    return w && !w->isWindow() && !qobject_cast<const QMenuBar*>(w) && !qobject_cast<const QMenu*>(w->window());
+}
+
 void FuocoCambiato(QWidget* vecchio, QWidget* nuovo)
 {
+    if (Controllo(nuovo))
+        UltimiControlli().insert(nuovo->window(), nuovo);
     // The ring of a window the focus has left goes: a message box over a screen
     // leaves one ring on view.
     if (vecchio && (!nuovo || vecchio->window() != nuovo->window())) {
@@ -140,6 +163,11 @@ void FuocoCambiato(QWidget* vecchio, QWidget* nuovo)
         return;
     // The menu bar shows its own highlighted entry.
     if (nuovo->isWindow() || qobject_cast<QMenuBar*>(nuovo) || qobject_cast<QMenu*>(nuovo->window())) {
+        if (AnelloFuoco* anello = AnelloFuoco::di(nuovo->window(), false))
+            anello->hide();
+        return;
+    }
+    if (!TastieraInUso()) {
         if (AnelloFuoco* anello = AnelloFuoco::di(nuovo->window(), false))
             anello->hide();
         return;
@@ -322,6 +350,46 @@ void InstallaAnelloFuoco()
         return true;
     }();
     Q_UNUSED(installato);
+}
+
+void UsoTastiera(bool tastiera)
+{
+    if (TastieraInUso() == tastiera)
+        return;
+    TastieraInUso() = tastiera;
+    // A click leaves the ring where it is until the focus moves: hiding it
+    // now would draw a frame before what the click does.
+    if (tastiera)
+        FuocoCambiato(nullptr, QApplication::focusWidget());
+}
+
+QWidget* UltimoControllo(const QWidget* finestra)
+{
+    QWidget* ultimo = finestra ? UltimiControlli().value(finestra->window()) : nullptr;
+    return ultimo && ultimo->window() == finestra->window() ? ultimo : nullptr;
+}
+
+void RestituisciFuoco(QWidget* finestra, QWidget* controllo)
+{
+    if (!finestra || !finestra->isVisible())
+        return;
+    // The box's answer may have put the focus somewhere of its own ("avanti").
+    QWidget* ora = finestra->focusWidget();
+    if (Controllo(ora) && ora->isVisible() && ora->isEnabled())
+        return;
+    if (controllo && controllo->window() == finestra && controllo->isVisible() && controllo->isEnabled()
+        && (controllo->focusPolicy() & Qt::TabFocus)) {
+        controllo->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    FuocoAlPrimo(finestra);
+}
+
+void FuocoAlPrimo(QWidget* schermo)
+{
+    const QList<QWidget*> catena = CatenaFuoco(schermo);
+    if (!catena.isEmpty())
+        catena.first()->setFocus(Qt::OtherFocusReason);
 }
 
 QList<QWidget*> OrdineLettura(QList<QWidget*> controlli, const QWidget* riferimento)

@@ -1,5 +1,7 @@
 #include "tastiera.h"
 
+#include "fuoco.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHash>
@@ -97,8 +99,14 @@ protected:
             risincronizza();
             return false;
         }
+        if (tipo == QEvent::MouseButtonPress || tipo == QEvent::TouchBegin || tipo == QEvent::TabletPress) {
+            UsoTastiera(false);
+            return false;
+        }
         if (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease)
             return false;
+        if (tipo == QEvent::KeyPress)
+            UsoTastiera(true);
         const auto* tasto = static_cast<const QKeyEvent*>(evento);
         if (!TastoPremente(tasto->key()))
             return false;

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFocusFrame>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -68,6 +69,7 @@ private slots:
     void unFrameDalMenu_data();
     void unFrameDalMenu();
     void attivaSenzaGestoreFinestre();
+    void avvioSenzaGestoreFinestre();
 };
 
 void TestUi::scala_data()
@@ -1106,6 +1108,29 @@ void TestUi::attivaSenzaGestoreFinestre()
         QCOMPARE(QApplication::activeWindow(), finestra);
         QVERIFY(text1->hasFocus());
     }
+    a.navigatore.termina();
+}
+
+// On a bare X server the window takes the keyboard itself once it is on view:
+// a pupil who starts with the keyboard sees the ring at the first Tab.
+void TestUi::avvioSenzaGestoreFinestre()
+{
+    if (QGuiApplication::platformName() != "xcb")
+        QSKIP("needs an X server without a window manager");
+    Ambiente a;
+    for (int i = 0; i < 10; ++i)
+        a.casuale.valore(0.37);
+    QVERIFY(a.navigatore.vaiA("FormAvvio"));
+    QWidget* finestra = a.navigatore.finestra();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra));
+    QTRY_COMPARE(QApplication::activeWindow(), finestra);
+    auto* avvio = a.navigatore.corrente()->findChild<QWidget*>("BottoneAvvio");
+    QTest::keyClick(finestra->windowHandle(), Qt::Key_Tab);
+    QVERIFY(avvio->hasFocus());
+    auto* anello = finestra->findChild<QFocusFrame*>();
+    QVERIFY(anello);
+    QVERIFY(anello->isVisible());
+    QCOMPARE(anello->widget(), avvio);
     a.navigatore.termina();
 }
 
