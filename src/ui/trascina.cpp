@@ -219,7 +219,14 @@ private:
 
     void rilascia(QPointF globale)
     {
-        Etichetta* casella = CasellaDiRilascio(sorgente_->window(), globale);
+        muovi(globale);
+        QWidget* finestra = sorgente_->window();
+        // Where the pupil sees the piece: a mouse's copy lies under the pointer,
+        // a finger's above it, on the box it covers most.
+        const QRect copia = copia_ ? copia_->geometry() : QRect();
+        const bool sottoIlPuntatore = copia.contains(finestra->mapFromGlobal(globale).toPoint());
+        Etichetta* casella = sottoIlPuntatore || copia.isEmpty() ? CasellaDiRilascio(finestra, globale)
+                                                                  : CasellaSottoCopia(finestra, copia);
         const bool nostro = Mano() && Mano()->sorgente == sorgente_.data();
         fase_ = Fase::Annullata;
         delete copia_;
@@ -316,6 +323,23 @@ Etichetta* CasellaDiRilascio(const QWidget* finestra, QPointF globale)
         sotto = sotto->parentWidget();
     auto* casella = qobject_cast<Etichetta*>(sotto);
     return casella && casella->acceptDrops() && casella->isEnabled() ? casella : nullptr;
+}
+
+Etichetta* CasellaSottoCopia(const QWidget* finestra, QRect copia)
+{
+    Etichetta* migliore = nullptr;
+    qint64 areaMigliore = 0;
+    for (Etichetta* casella : finestra->findChildren<Etichetta*>()) {
+        if (!casella->acceptDrops() || !casella->isEnabled() || !casella->isVisible())
+            continue;
+        const QRect comune = copia.intersected(QRect(casella->mapTo(finestra, QPoint()), casella->size()));
+        const qint64 area = comune.isEmpty() ? 0 : qint64(comune.width()) * comune.height();
+        if (area > areaMigliore) {
+            migliore = casella;
+            areaMigliore = area;
+        }
+    }
+    return migliore;
 }
 
 namespace {

@@ -34,6 +34,9 @@ bool PezzoSollevato();
 // window, or none (a control that takes no drops, the menu bar, outside).
 class Etichetta;
 Etichetta* CasellaDiRilascio(const QWidget* finestra, QPointF globale);
+// The open box of this window that a lifted copy at `copia` (window coordinates)
+// covers most, or none when it covers none.
+Etichetta* CasellaSottoCopia(const QWidget* finestra, QRect copia);
 // The pointer is a finger or a pen, whose mouse events Qt makes from touch and tablet events.
 bool DaDitoOPenna(const QPointerEvent* evento);
 // Whether a message box of another window is on view, blocking this control.
