@@ -1,5 +1,6 @@
 #include "tastieramano.h"
 
+#include "fuoco.h"
 #include "tastiera.h"
 #include "trascina.h"
 
@@ -44,23 +45,13 @@ QRect RettangoloIn(const QWidget* controllo, const QWidget* finestra)
     return QRect(controllo->mapTo(finestra, QPoint(0, 0)), controllo->size());
 }
 
-// Left to right, top to bottom: a box starts a new row once it is below the middle
-// of the row's first box, so boxes set a little lower stay in their row.
+// The program's one reading order, for boxes and pieces alike.
 template <typename T> void OrdineDiLettura(std::vector<T*>& controlli, const QWidget* finestra)
 {
-    std::stable_sort(controlli.begin(), controlli.end(), [finestra](const T* a, const T* b) {
-        return RettangoloIn(a, finestra).top() < RettangoloIn(b, finestra).top();
-    });
-    auto inizio = controlli.begin();
-    while (inizio != controlli.end()) {
-        const int mezzo = RettangoloIn(*inizio, finestra).center().y();
-        auto fine = std::find_if(
-            inizio, controlli.end(), [&](const T* c) { return RettangoloIn(c, finestra).top() > mezzo; });
-        std::stable_sort(inizio, fine, [finestra](const T* a, const T* b) {
-            return RettangoloIn(a, finestra).left() < RettangoloIn(b, finestra).left();
-        });
-        inizio = fine;
-    }
+    QList<QWidget*> lista(controlli.begin(), controlli.end());
+    lista = OrdineLettura(lista, finestra);
+    for (std::size_t i = 0; i < controlli.size(); ++i)
+        controlli[i] = static_cast<T*>(lista[qsizetype(i)]);
 }
 
 class TastieraMano final : public QObject {
