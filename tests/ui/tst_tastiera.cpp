@@ -118,18 +118,6 @@ bool AnelloVisibile(QWidget* controllo)
     return false;
 }
 
-double Luminanza(QColor c)
-{
-    auto lineare = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * lineare(c.redF()) + 0.7152 * lineare(c.greenF()) + 0.0722 * lineare(c.blueF());
-}
-
-double Contrasto(QColor a, QColor b)
-{
-    const double la = Luminanza(a);
-    const double lb = Luminanza(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 } // namespace
 
 class TestTastiera : public QObject {
@@ -162,6 +150,8 @@ private slots:
     void anelloDopoIlMouse();
     void boxDallaBarra_data();
     void boxDallaBarra();
+    void ordineScrittoAMano_data();
+    void ordineScrittoAMano();
 };
 
 void TestTastiera::tabInOrdineDiLettura_data()
@@ -260,14 +250,13 @@ void TestTastiera::anelloSuOgniSfondo_data()
 void TestTastiera::anelloSuOgniSfondo()
 {
     QFETCH(quint32, bgr);
-    const QColor sfondo = ColoreDaBGR(bgr);
     double migliore = 0;
     for (const QColor& banda : ColoriAnello)
-        migliore = std::max(migliore, Contrasto(banda, sfondo));
+        migliore = std::max(migliore, Contrasto(BGRDi(banda), bgr));
     // The contrast asked of what must be seen beside its background.
     QVERIFY2(migliore >= 3.0, qPrintable(QString::number(migliore)));
     // And the bands stand apart from each other.
-    QVERIFY(Contrasto(ColoriAnello[0], ColoriAnello[1]) >= 3.0);
+    QVERIFY(Contrasto(BGRDi(ColoriAnello[0]), BGRDi(ColoriAnello[1])) >= 3.0);
 }
 
 void TestTastiera::anelloCresceConLaScala()
@@ -762,6 +751,38 @@ void TestTastiera::boxDallaBarra()
     QCOMPARE(text1->text(), "5");
     a.navigatore.termina();
     EliminaRinviati();
+}
+
+void TestTastiera::ordineScrittoAMano_data()
+{
+    QTest::addColumn<QString>("schermo");
+    QTest::addColumn<QStringList>("ordine");
+    QTest::newRow("start screen") << "FormAvvio" << QStringList { "BottoneAvvio" };
+    QTest::newRow("main menu") << "FormMenu" << QStringList { "Command2", "Command3", "Check1", "Command1" };
+    // Two columns of buttons read row by row; the check box stands alone on its line.
+    QTest::newRow("graphics menu") << "FormMenuGrafici"
+                                   << QStringList { "Command2", "Command7", "Command13", "Command8", "Command3",
+                                          "Command9", "Command4", "Command12", "Command11", "Command23",
+                                          "Command10", "Command24", "Command20", "Command22", "Command5",
+                                          "Check1", "Command6", "Command1" };
+}
+
+// The reading order of a few screens, written out by eye: the first control
+// takes the keyboard at the opening, Tab walks the rest.
+void TestTastiera::ordineScrittoAMano()
+{
+    QFETCH(QString, schermo);
+    QFETCH(QStringList, ordine);
+    Ambiente a;
+    PrimoCompito(a.casuale);
+    QVERIFY(a.apri(schermo));
+    QStringList letto { QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString() };
+    for (qsizetype i = 1; i < ordine.size() + 1; ++i) {
+        Premi(Qt::Key_Tab);
+        letto << QApplication::focusWidget()->objectName();
+    }
+    // Round to the first again.
+    QCOMPARE(letto, ordine + QStringList { ordine.first() });
 }
 
 QTEST_MAIN(TestTastiera)
