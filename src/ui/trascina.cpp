@@ -13,7 +13,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointingDevice>
-#include <QStyleHints>
 #include <QWindow>
 
 namespace {
@@ -367,8 +366,6 @@ public:
         if (auto* etichetta = qobject_cast<const Etichetta*>(widget())) {
             if (etichetta->cliccabile())
                 azioni << pressAction();
-            if (!etichetta->azioneDestra().isEmpty())
-                azioni << etichetta->azioneDestra();
             if (etichetta->acceptDrops())
                 azioni << AzionePosa;
         } else if (qobject_cast<const QAbstractButton*>(widget()) && !Trascinabile(widget())) {
@@ -394,8 +391,6 @@ public:
                 etichetta->posa();
             else if (azione == pressAction())
                 emit etichetta->premuta(Qt::LeftButton);
-            else
-                emit etichetta->premuta(Qt::RightButton);
         } else if (auto* bottone = qobject_cast<QAbstractButton*>(controllo)) {
             bottone->click();
         }
@@ -531,11 +526,6 @@ void Etichetta::impostaCliccabile(bool cliccabile)
 void Etichetta::mousePressEvent(QMouseEvent* evento)
 {
     QLabel::mousePressEvent(evento);
-    if (!azioneDestra_.isEmpty() && evento->button() == Qt::LeftButton && DaDitoOPenna(evento)) {
-        // A touch screen's other button: held in place, told when it is let go or held long enough.
-        tenuta_.start(QGuiApplication::styleHints()->mousePressAndHoldInterval(), this);
-        return;
-    }
     emit premuta(evento->button());
 }
 
@@ -550,25 +540,4 @@ void Etichetta::keyPressEvent(QKeyEvent* evento)
     evento->accept();
     if (PressioneDiPremuta(evento))
         emit premuta(Qt::LeftButton);
-}
-
-void Etichetta::mouseReleaseEvent(QMouseEvent* evento)
-{
-    QLabel::mouseReleaseEvent(evento);
-    if (tenuta_.isActive()) {
-        tenuta_.stop();
-        if (isEnabled())
-            emit premuta(Qt::LeftButton);
-    }
-}
-
-void Etichetta::timerEvent(QTimerEvent* evento)
-{
-    if (evento->timerId() != tenuta_.timerId()) {
-        QLabel::timerEvent(evento);
-        return;
-    }
-    tenuta_.stop();
-    if (isEnabled() && isVisible())
-        emit premuta(Qt::RightButton);
 }

@@ -636,13 +636,10 @@ void TestUi::cliccaSenzaMouse()
     QCOMPARE(interfaccia->text(QAccessible::Name), "4");
     QVERIFY(PremiAccessibile(cifra));
     QCOMPARE(premuti, QList<Qt::MouseButton> { Qt::LeftButton });
-    cifra->impostaAzioneDestra("Togli");
-    QVERIFY(AzioneAccessibile(cifra, "Togli"));
-    QCOMPARE(premuti, (QList<Qt::MouseButton> { Qt::LeftButton, Qt::RightButton }));
     // A disabled label is not pressed.
     cifra->setEnabled(false);
     PremiAccessibile(cifra);
-    QCOMPARE(premuti.size(), 2);
+    QCOMPARE(premuti.size(), 1);
 }
 
 void TestUi::virgolaDelTastierino_data()
