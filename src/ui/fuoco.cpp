@@ -259,27 +259,8 @@ private:
             return successivo(-1);
         if (codice == Qt::Key_Right)
             return successivo(1);
-        // Up and Down: the nearest control of another row that way, the one
-        // straight above or below first.
         const bool su = codice == Qt::Key_Up;
-        const QRect da = RettangoloIn(corrente, riferimento);
-        QWidget* migliore = nullptr;
-        qint64 punteggioMigliore = 0;
-        for (QWidget* c : ordine) {
-            const QRect r = RettangoloIn(c, riferimento);
-            if (c == corrente || StessaRiga(r, da)
-                || (su ? r.center().y() >= da.center().y() : r.center().y() <= da.center().y()))
-                continue;
-            const qint64 dy = std::abs(r.center().y() - da.center().y());
-            const qint64 dx = std::abs(r.center().x() - da.center().x());
-            const bool allineato = r.left() <= da.right() && da.left() <= r.right();
-            const qint64 punteggio = allineato ? (dy << 20) + dx : (qint64(1) << 50) + dx * dx + dy * dy;
-            if (!migliore || punteggio < punteggioMigliore) {
-                migliore = c;
-                punteggioMigliore = punteggio;
-            }
-        }
-        if (migliore)
+        if (QWidget* migliore = VicinoVerso(ordine, corrente, su, riferimento))
             return migliore;
         // A single row: Up and Down work as Left and Right.
         return successivo(su ? -1 : 1);
@@ -434,6 +415,28 @@ QList<QWidget*> OrdineLettura(QList<QWidget*> controlli, const QWidget* riferime
                 --prima[j];
     }
     return ordine;
+}
+
+QWidget* VicinoVerso(const QList<QWidget*>& controlli, const QWidget* da, bool su, const QWidget* riferimento)
+{
+    const QRect partenza = RettangoloIn(da, riferimento);
+    QWidget* migliore = nullptr;
+    qint64 punteggioMigliore = 0;
+    for (QWidget* c : controlli) {
+        const QRect r = RettangoloIn(c, riferimento);
+        if (c == da || StessaRiga(r, partenza)
+            || (su ? r.center().y() >= partenza.center().y() : r.center().y() <= partenza.center().y()))
+            continue;
+        const qint64 dy = std::abs(r.center().y() - partenza.center().y());
+        const qint64 dx = std::abs(r.center().x() - partenza.center().x());
+        const bool allineato = r.left() <= partenza.right() && partenza.left() <= r.right();
+        const qint64 punteggio = allineato ? (dy << 20) + dx : (qint64(1) << 50) + dx * dx + dy * dy;
+        if (!migliore || punteggio < punteggioMigliore) {
+            migliore = c;
+            punteggioMigliore = punteggio;
+        }
+    }
+    return migliore;
 }
 
 QList<QWidget*> CatenaFuoco(const QWidget* schermo)

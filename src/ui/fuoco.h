@@ -28,6 +28,9 @@ std::array<int, 3> BandeAnello(const QWidget* controllo);
 // line (overlapping it vertically by half the taller's height) wholly left of
 // it. Places are taken relative to `riferimento`.
 QList<QWidget*> OrdineLettura(QList<QWidget*> controlli, const QWidget* riferimento);
+// Among these controls, the nearest one of another row above (or below) `da`,
+// the one straight above or below first; none when there is none that way.
+QWidget* VicinoVerso(const QList<QWidget*>& controlli, const QWidget* da, bool su, const QWidget* riferimento);
 // The controls of a screen that Tab reaches now, in reading order.
 QList<QWidget*> CatenaFuoco(const QWidget* schermo);
 // Tab and Shift+Tab inside a screen: the next or previous control of its chain,

@@ -242,8 +242,8 @@ private:
             casella->setFocus(Qt::TabFocusReason);
     }
 
-    // The nearest box that way: along a row for left and right (the next row at
-    // its end), across the rows for up and down, keeping the column.
+    // Left and right along the boxes in reading order, up and down to the
+    // nearest box of another row, as the arrows go over any row of controls.
     void vaiVerso(int indice, Qt::Key verso)
     {
         const int quante = int(caselle_.size());
@@ -251,24 +251,14 @@ private:
             vaiA((indice + (verso == Qt::Key_Right ? 1 : quante - 1)) % quante);
             return;
         }
-        QWidget* finestra = caselle_[std::size_t(indice)]->window();
-        const QRect da = RettangoloIn(caselle_[std::size_t(indice)], finestra);
-        int migliore = -1;
-        QPoint distanzaMigliore;
-        for (int i = 0; i < quante; ++i) {
-            const QRect a = RettangoloIn(caselle_[std::size_t(i)], finestra);
-            const int dy = verso == Qt::Key_Down ? a.top() - da.center().y() : da.center().y() - a.bottom();
-            if (i == indice || dy <= 0)
-                continue;
-            const QPoint distanza(std::abs(a.center().x() - da.center().x()), dy);
-            if (migliore < 0 || distanza.x() < distanzaMigliore.x()
-                || (distanza.x() == distanzaMigliore.x() && distanza.y() < distanzaMigliore.y())) {
-                migliore = i;
-                distanzaMigliore = distanza;
-            }
+        QList<QWidget*> caselle;
+        for (Etichetta* casella : caselle_) {
+            if (casella)
+                caselle << casella;
         }
-        if (migliore >= 0)
-            vaiA(migliore);
+        QWidget* da = caselle_[std::size_t(indice)];
+        if (QWidget* vicina = VicinoVerso(caselle, da, verso == Qt::Key_Up, da->window()))
+            vicina->setFocus(Qt::TabFocusReason);
     }
 
     // Puts the piece back where it was taken, and the focus on it.
