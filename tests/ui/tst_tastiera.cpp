@@ -673,11 +673,12 @@ void TestTastiera::anelloDopoIlMouse()
     EliminaRinviati();
     QCOMPARE(a.corrente()->objectName(), "FormMenuGrafici");
     QWidget* primo = QApplication::focusWidget();
+    QVERIFY2(primo, "no control has the keyboard");
     QCOMPARE(primo->objectName(), "Command2");
     QVERIFY(!AnelloVisibile(primo));
     Premi(Qt::Key_Tab);
     QWidget* fuoco = QApplication::focusWidget();
-    QVERIFY(fuoco != primo);
+    QVERIFY(fuoco && fuoco != primo);
     QVERIFY(AnelloVisibile(fuoco));
 }
 
@@ -776,10 +777,14 @@ void TestTastiera::ordineScrittoAMano()
     Ambiente a;
     PrimoCompito(a.casuale);
     QVERIFY(a.apri(schermo));
-    QStringList letto { QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString() };
+    auto nomeDelFuoco = [] {
+        const QWidget* fuoco = QApplication::focusWidget();
+        return fuoco ? fuoco->objectName() : QStringLiteral("(none)");
+    };
+    QStringList letto { nomeDelFuoco() };
     for (qsizetype i = 1; i < ordine.size() + 1; ++i) {
         Premi(Qt::Key_Tab);
-        letto << QApplication::focusWidget()->objectName();
+        letto << nomeDelFuoco();
     }
     // Round to the first again.
     QCOMPARE(letto, ordine + QStringList { ordine.first() });
