@@ -146,7 +146,8 @@ QHash<const QWidget*, QPointer<QWidget>>& UltimiControlli()
 
 bool Controllo(const QWidget* w)
 {
-    return w && !w->isWindow() && !qobject_cast<const QMenuBar*>(w) && !qobject_cast<const QMenu*>(w->window());
+    return w && !w->isWindow() && !qobject_cast<const QMenuBar*>(w)
+        && !qobject_cast<const QMenu*>(w->window());
 }
 
 void FuocoCambiato(QWidget* vecchio, QWidget* nuovo)

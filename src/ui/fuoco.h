@@ -30,7 +30,8 @@ std::array<int, 3> BandeAnello(const QWidget* controllo);
 QList<QWidget*> OrdineLettura(QList<QWidget*> controlli, const QWidget* riferimento);
 // Among these controls, the nearest one of another row above (or below) `da`,
 // the one straight above or below first; none when there is none that way.
-QWidget* VicinoVerso(const QList<QWidget*>& controlli, const QWidget* da, bool su, const QWidget* riferimento);
+QWidget* VicinoVerso(
+    const QList<QWidget*>& controlli, const QWidget* da, bool su, const QWidget* riferimento);
 // The controls of a screen that Tab reaches now, in reading order.
 QList<QWidget*> CatenaFuoco(const QWidget* schermo);
 // Tab and Shift+Tab inside a screen: the next or previous control of its chain,

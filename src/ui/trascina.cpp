@@ -225,7 +225,7 @@ private:
         const QRect copia = copia_ ? copia_->geometry() : QRect();
         const bool sottoIlPuntatore = copia.contains(finestra->mapFromGlobal(globale).toPoint());
         Etichetta* casella = sottoIlPuntatore || copia.isEmpty() ? CasellaDiRilascio(finestra, globale)
-                                                                  : CasellaSottoCopia(finestra, copia);
+                                                                 : CasellaSottoCopia(finestra, copia);
         const bool nostro = Mano() && Mano()->sorgente == sorgente_.data();
         fase_ = Fase::Annullata;
         delete copia_;
