@@ -2,6 +2,7 @@
 
 #include "colori.h"
 #include "controlli.h"
+#include "fuoco.h"
 #include "impostazioni.h"
 #include "navigatore.h"
 #include "programma.h"
@@ -83,9 +84,9 @@ void SchermoEsercizio::fuocoAlCompito()
     };
     if (const QWidget* fuoco = focusWidget(); fuoco && puoAverlo(fuoco))
         return;
-    // The task gave it to nothing: the first control in the keyboard's order.
-    for (QWidget* controllo = nextInFocusChain(); controllo != this; controllo = controllo->nextInFocusChain()) {
-        if (isAncestorOf(controllo) && puoAverlo(controllo)) {
+    // The task gave it to nothing: the first control in reading order.
+    for (QWidget* controllo : CatenaFuoco(this)) {
+        if (puoAverlo(controllo)) {
             controllo->setFocus(Qt::TabFocusReason);
             return;
         }

@@ -143,13 +143,6 @@ CasellaRisposta::CasellaRisposta(QWidget* parent)
     InstallaTastiera();
 }
 
-namespace {
-bool Invio(const QKeyEvent* evento)
-{
-    return evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
-}
-} // namespace
-
 void CasellaRisposta::keyPressEvent(QKeyEvent* evento)
 {
     // The keypad's decimal key types the decimal comma whatever the layout says:
@@ -164,7 +157,7 @@ void CasellaRisposta::keyPressEvent(QKeyEvent* evento)
         evento->setAccepted(virgola.isAccepted());
         return;
     }
-    if (!Invio(evento)) {
+    if (!TastoInvio(evento->key())) {
         QLineEdit::keyPressEvent(evento);
         return;
     }
@@ -179,7 +172,7 @@ void CasellaRisposta::keyPressEvent(QKeyEvent* evento)
 
 void CasellaRisposta::keyReleaseEvent(QKeyEvent* evento)
 {
-    if (!Invio(evento)) {
+    if (!TastoInvio(evento->key())) {
         QLineEdit::keyReleaseEvent(evento);
         return;
     }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFocusFrame>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -128,8 +129,31 @@ protected:
     }
 };
 
+// As desktops and browsers do: the ring shows while the keyboard is in use,
+// and waits for the first key after a click or a tap.
+bool& TastieraInUso()
+{
+    static bool inUso = true;
+    return inUso;
+}
+
+// The control that last held the keyboard in each window, menu bar aside.
+QHash<const QWidget*, QPointer<QWidget>>& UltimiControlli()
+{
+    static QHash<const QWidget*, QPointer<QWidget>> ultimi;
+    return ultimi;
+}
+
+bool Controllo(const QWidget* w)
+{
+    return w && !w->isWindow() && !qobject_cast<const QMenuBar*>(w)
+        && !qobject_cast<const QMenu*>(w->window());
+}
+
 void FuocoCambiato(QWidget* vecchio, QWidget* nuovo)
 {
+    if (Controllo(nuovo))
+        UltimiControlli().insert(nuovo->window(), nuovo);
     // The ring of a window the focus has left goes: a message box over a screen
     // leaves one ring on view.
     if (vecchio && (!nuovo || vecchio->window() != nuovo->window())) {
@@ -140,6 +164,11 @@ void FuocoCambiato(QWidget* vecchio, QWidget* nuovo)
         return;
     // The menu bar shows its own highlighted entry.
     if (nuovo->isWindow() || qobject_cast<QMenuBar*>(nuovo) || qobject_cast<QMenu*>(nuovo->window())) {
+        if (AnelloFuoco* anello = AnelloFuoco::di(nuovo->window(), false))
+            anello->hide();
+        return;
+    }
+    if (!TastieraInUso()) {
         if (AnelloFuoco* anello = AnelloFuoco::di(nuovo->window(), false))
             anello->hide();
         return;
@@ -231,27 +260,8 @@ private:
             return successivo(-1);
         if (codice == Qt::Key_Right)
             return successivo(1);
-        // Up and Down: the nearest control of another row that way, the one
-        // straight above or below first.
         const bool su = codice == Qt::Key_Up;
-        const QRect da = RettangoloIn(corrente, riferimento);
-        QWidget* migliore = nullptr;
-        qint64 punteggioMigliore = 0;
-        for (QWidget* c : ordine) {
-            const QRect r = RettangoloIn(c, riferimento);
-            if (c == corrente || StessaRiga(r, da)
-                || (su ? r.center().y() >= da.center().y() : r.center().y() <= da.center().y()))
-                continue;
-            const qint64 dy = std::abs(r.center().y() - da.center().y());
-            const qint64 dx = std::abs(r.center().x() - da.center().x());
-            const bool allineato = r.left() <= da.right() && da.left() <= r.right();
-            const qint64 punteggio = allineato ? (dy << 20) + dx : (qint64(1) << 50) + dx * dx + dy * dy;
-            if (!migliore || punteggio < punteggioMigliore) {
-                migliore = c;
-                punteggioMigliore = punteggio;
-            }
-        }
-        if (migliore)
+        if (QWidget* migliore = VicinoVerso(ordine, corrente, su, riferimento))
             return migliore;
         // A single row: Up and Down work as Left and Right.
         return successivo(su ? -1 : 1);
@@ -324,6 +334,46 @@ void InstallaAnelloFuoco()
     Q_UNUSED(installato);
 }
 
+void UsoTastiera(bool tastiera)
+{
+    if (TastieraInUso() == tastiera)
+        return;
+    TastieraInUso() = tastiera;
+    // A click leaves the ring where it is until the focus moves: hiding it
+    // now would draw a frame before what the click does.
+    if (tastiera)
+        FuocoCambiato(nullptr, QApplication::focusWidget());
+}
+
+QWidget* UltimoControllo(const QWidget* finestra)
+{
+    QWidget* ultimo = finestra ? UltimiControlli().value(finestra->window()) : nullptr;
+    return ultimo && ultimo->window() == finestra->window() ? ultimo : nullptr;
+}
+
+void RestituisciFuoco(QWidget* finestra, QWidget* controllo)
+{
+    if (!finestra || !finestra->isVisible())
+        return;
+    // The box's answer may have put the focus somewhere of its own ("avanti").
+    QWidget* ora = finestra->focusWidget();
+    if (Controllo(ora) && ora->isVisible() && ora->isEnabled())
+        return;
+    if (controllo && controllo->window() == finestra && controllo->isVisible() && controllo->isEnabled()
+        && (controllo->focusPolicy() & Qt::TabFocus)) {
+        controllo->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    FuocoAlPrimo(finestra);
+}
+
+void FuocoAlPrimo(QWidget* schermo)
+{
+    const QList<QWidget*> catena = CatenaFuoco(schermo);
+    if (!catena.isEmpty())
+        catena.first()->setFocus(Qt::OtherFocusReason);
+}
+
 QList<QWidget*> OrdineLettura(QList<QWidget*> controlli, const QWidget* riferimento)
 {
     const std::size_t n = std::size_t(controlli.size());
@@ -368,6 +418,28 @@ QList<QWidget*> OrdineLettura(QList<QWidget*> controlli, const QWidget* riferime
     return ordine;
 }
 
+QWidget* VicinoVerso(const QList<QWidget*>& controlli, const QWidget* da, bool su, const QWidget* riferimento)
+{
+    const QRect partenza = RettangoloIn(da, riferimento);
+    QWidget* migliore = nullptr;
+    qint64 punteggioMigliore = 0;
+    for (QWidget* c : controlli) {
+        const QRect r = RettangoloIn(c, riferimento);
+        if (c == da || StessaRiga(r, partenza)
+            || (su ? r.center().y() >= partenza.center().y() : r.center().y() <= partenza.center().y()))
+            continue;
+        const qint64 dy = std::abs(r.center().y() - partenza.center().y());
+        const qint64 dx = std::abs(r.center().x() - partenza.center().x());
+        const bool allineato = r.left() <= partenza.right() && partenza.left() <= r.right();
+        const qint64 punteggio = allineato ? (dy << 20) + dx : (qint64(1) << 50) + dx * dx + dy * dy;
+        if (!migliore || punteggio < punteggioMigliore) {
+            migliore = c;
+            punteggioMigliore = punteggio;
+        }
+    }
+    return migliore;
+}
+
 QList<QWidget*> CatenaFuoco(const QWidget* schermo)
 {
     QList<QWidget*> catena;
@@ -388,14 +460,6 @@ bool SpostaFuoco(const QWidget* schermo, bool avanti)
     const qsizetype prossimo = corrente < 0 ? (avanti ? 0 : n - 1) : (corrente + (avanti ? 1 : n - 1)) % n;
     catena[prossimo]->setFocus(avanti ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
-}
-
-bool PressioneDiPremuta(const QKeyEvent* evento)
-{
-    const int codice = evento->key();
-    return evento->type() == QEvent::KeyPress && !evento->isAutoRepeat()
-        && !(evento->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
-        && (codice == Qt::Key_Space || codice == Qt::Key_Return || codice == Qt::Key_Enter);
 }
 
 void RaggruppaSimili(const QList<QWidget*>& simili)

@@ -16,6 +16,9 @@ class QWidget;
 // so that one of its bands stands out on any background.
 void InstallaAnelloFuoco();
 inline const std::array<QColor, 3> ColoriAnello { QColor(0, 0, 0), QColor(255, 230, 0), QColor(0, 0, 0) };
+// A key pressed (true) or a click, tap or pen press (false): the ring follows
+// the focus only while the keyboard is in use.
+void UsoTastiera(bool tastiera);
 // The width of each band around this control, in pixels, outside in: it grows
 // with the scale of the canvas the control stands on.
 std::array<int, 3> BandeAnello(const QWidget* controllo);
@@ -25,14 +28,23 @@ std::array<int, 3> BandeAnello(const QWidget* controllo);
 // line (overlapping it vertically by half the taller's height) wholly left of
 // it. Places are taken relative to `riferimento`.
 QList<QWidget*> OrdineLettura(QList<QWidget*> controlli, const QWidget* riferimento);
+// Among these controls, the nearest one of another row above (or below) `da`,
+// the one straight above or below first; none when there is none that way.
+QWidget* VicinoVerso(
+    const QList<QWidget*>& controlli, const QWidget* da, bool su, const QWidget* riferimento);
 // The controls of a screen that Tab reaches now, in reading order.
 QList<QWidget*> CatenaFuoco(const QWidget* schermo);
 // Tab and Shift+Tab inside a screen: the next or previous control of its chain,
 // round from the last to the first. False when the screen has none.
 bool SpostaFuoco(const QWidget* schermo, bool avanti);
 
-// A press of Space or Enter that a pupil made, not one repeated by a held key.
-bool PressioneDiPremuta(const QKeyEvent* evento);
+// The control of this window that last held the keyboard (never its menu bar).
+QWidget* UltimoControllo(const QWidget* finestra);
+// After a message box over this window: the keyboard back to `controllo`, unless
+// the answer put it on a control already; never to the menu bar or nowhere.
+void RestituisciFuoco(QWidget* finestra, QWidget* controllo);
+// The first control of a screen in reading order takes the keyboard.
+void FuocoAlPrimo(QWidget* schermo);
 
 // A row or grid of like controls (the digits of a number, the place buttons):
 // Left and Right go to the previous and next of them in reading order, Up and

@@ -1,6 +1,7 @@
 #include "messaggiqt.h"
 
 #include "controlli.h"
+#include "fuoco.h"
 #include "stilescalato.h"
 #include "tela.h"
 
@@ -94,16 +95,21 @@ void AdattaAllaScala(QMessageBox& box)
 // Shows the box until it is answered. The window under it gets the keyboard
 // back at once when it closes: with no window manager nothing gives it back,
 // and with one it comes a moment later, so the screen the answer leads to
-// would show its focus a frame late.
+// would show its focus a frame late. The keys go back to the control that had
+// them, never to the menu bar the box may have been asked from.
 void Mostra(QMessageBox& box)
 {
     AdattaAllaScala(box);
-    const QPointer<QWidget> sotto(box.parentWidget());
+    const QPointer<QWidget> sotto(box.parentWidget() ? box.parentWidget()->window() : nullptr);
+    const QPointer<QWidget> prima(UltimoControllo(sotto));
     box.exec();
-    if (!sotto || !sotto->isVisible() || QApplication::activeWindow() == sotto)
+    if (!sotto || !sotto->isVisible())
         return;
-    QApplication::setActiveWindow(sotto);
-    sotto->activateWindow();
+    if (QApplication::activeWindow() != sotto) {
+        QApplication::setActiveWindow(sotto);
+        sotto->activateWindow();
+    }
+    RestituisciFuoco(sotto, prima);
 }
 } // namespace
 

@@ -73,6 +73,20 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
         switch (evento->type()) {
+        case QEvent::Expose:
+            if (!esposta_ && windowHandle() && windowHandle()->isExposed()) {
+                esposta_ = true;
+                // With no window manager (a kiosk) nothing else gives the window
+                // the keyboard; asked after the first frame, which it does not delay.
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        if (isVisible() && !isActiveWindow())
+                            activateWindow();
+                    },
+                    Qt::QueuedConnection);
+            }
+            return QWidget::eventFilter(oggetto, evento);
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             const auto* mouse = static_cast<QMouseEvent*>(evento);
@@ -116,6 +130,7 @@ private:
     std::optional<Pressione> ultimaPressione_;
     std::optional<Pressione> pressioneDelCambio_;
     bool scarta_ = false; // a press taken away, until its release
+    bool esposta_ = false;
 };
 
 Navigatore::Navigatore(std::function<void()> alTermine)
@@ -145,6 +160,13 @@ bool Navigatore::vaiA(const QString& nome)
     if (prima)
         finestra_->mostraPiena();
     nuova->attiva();
+    // Keys and a screen reader work at once: the screen's first control in
+    // reading order, unless the screen gave the focus to one of its own.
+    if (nuova->isVisible()) {
+        QWidget* fuoco = finestra_->focusWidget();
+        if (!fuoco || !nuova->isAncestorOf(fuoco) || !fuoco->isVisible())
+            FuocoAlPrimo(nuova);
+    }
     return true;
 }
 

@@ -5,3 +5,17 @@
 // Asks the platform to report a held key's repeats as repeats, where it does
 // not by itself (X11); a no-op elsewhere.
 void RipetizioneRilevabile();
+
+#include <QList>
+
+#include <optional>
+
+class QKeyEvent;
+
+// The system's own code of the key of an event, by which it can be asked later
+// whether the key is still down; 0 when the event has none (a test's key).
+quint32 CodiceTasto(const QKeyEvent& evento);
+// Whether the keys of these codes are held down now, one answer a code, asked
+// of the system: a release that never reached the program is then found out.
+// Nothing where the platform cannot tell.
+std::optional<QList<bool>> TastiGiu(const QList<quint32>& codici);

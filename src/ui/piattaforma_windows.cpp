@@ -1,4 +1,25 @@
 #include "piattaforma.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+#include <windows.h>
+
 // Windows marks a held key's repeated presses itself, and Qt reads the mark.
 void RipetizioneRilevabile() { }
+
+quint32 CodiceTasto(const QKeyEvent& evento)
+{
+    return evento.nativeVirtualKey();
+}
+
+std::optional<QList<bool>> TastiGiu(const QList<quint32>& codici)
+{
+    // The offscreen platform of the tests has no keyboard of Windows to ask.
+    if (QGuiApplication::platformName() != QLatin1String("windows"))
+        return std::nullopt;
+    QList<bool> giu;
+    for (quint32 codice : codici)
+        giu << (codice < 256 && (GetAsyncKeyState(int(codice)) & 0x8000) != 0);
+    return giu;
+}

@@ -1,6 +1,7 @@
 #include "piattaforma.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 
 // The XKB header names a field "explicit", a C++ keyword.
 #define explicit explicit_
@@ -13,10 +14,17 @@
 // marks them as repeats only when it finds both already queued, which a busy
 // machine defeats. XKB's detectable auto-repeat asks the server, for this
 // program's own connection, to send the repeated presses alone.
-void RipetizioneRilevabile()
+namespace {
+xcb_connection_t* Connessione()
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connessione = x11 ? x11->connection() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+} // namespace
+
+void RipetizioneRilevabile()
+{
+    xcb_connection_t* connessione = Connessione();
     if (!connessione)
         return;
     const xcb_query_extension_reply_t* xkb = xcb_get_extension_data(connessione, &xcb_xkb_id);
@@ -26,4 +34,25 @@ void RipetizioneRilevabile()
     std::free(xcb_xkb_per_client_flags_reply(connessione,
         xcb_xkb_per_client_flags(connessione, XCB_XKB_ID_USE_CORE_KBD, Rilevabile, Rilevabile, 0, 0, 0),
         nullptr));
+}
+
+quint32 CodiceTasto(const QKeyEvent& evento)
+{
+    return evento.nativeScanCode();
+}
+
+std::optional<QList<bool>> TastiGiu(const QList<quint32>& codici)
+{
+    xcb_connection_t* connessione = Connessione();
+    if (!connessione)
+        return std::nullopt;
+    xcb_query_keymap_reply_t* mappa = xcb_query_keymap_reply(connessione, xcb_query_keymap(connessione), nullptr);
+    if (!mappa)
+        return std::nullopt;
+    // One bit a key code, 256 of them.
+    QList<bool> giu;
+    for (quint32 codice : codici)
+        giu << (codice < 256 && ((mappa->keys[codice / 8] >> (codice % 8)) & 1));
+    std::free(mappa);
+    return giu;
 }

@@ -1,5 +1,6 @@
 #include "tastiera.h"
 
+#include "fuoco.h"
 #include "piattaforma.h"
 
 #include <QAbstractButton>
@@ -8,23 +9,36 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 
 #include <optional>
 
-namespace {
-bool Invio(int tasto)
+bool TastoInvio(int tasto)
 {
     return tasto == Qt::Key_Return || tasto == Qt::Key_Enter;
 }
 
-bool Premente(int tasto)
+bool TastoPremente(int tasto)
 {
-    return Invio(tasto) || tasto == Qt::Key_Space || tasto == Qt::Key_Select;
+    return TastoInvio(tasto) || tasto == Qt::Key_Space || tasto == Qt::Key_Select;
 }
 
+bool PressioneDiPremuta(const QKeyEvent* evento)
+{
+    return evento->type() == QEvent::KeyPress && !evento->isAutoRepeat()
+        && !(evento->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) && TastoPremente(evento->key());
+}
+
+namespace {
 class FiltroTasti final : public QObject {
 public:
-    using QObject::QObject;
+    explicit FiltroTasti(QObject* parent)
+        : QObject(parent)
+    {
+        // A key's release goes to the window with the keyboard; when another
+        // window takes it, the release may never come here.
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { risincronizza(); });
+    }
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
@@ -35,16 +49,28 @@ protected:
             tasti_.clear();
             return false;
         }
+        // Qt drops the keys sent to a window a message box blocks, releases
+        // included: a key that opened or closed a box may be up already.
+        if (tipo == QEvent::WindowBlocked || tipo == QEvent::WindowUnblocked) {
+            risincronizza();
+            return false;
+        }
+        if (tipo == QEvent::MouseButtonPress || tipo == QEvent::TouchBegin || tipo == QEvent::TabletPress) {
+            UsoTastiera(false);
+            return false;
+        }
         if (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease)
             return false;
+        if (tipo == QEvent::KeyPress)
+            UsoTastiera(true);
         const auto* tasto = static_cast<const QKeyEvent*>(evento);
-        if (!Premente(tasto->key()))
+        if (!TastoPremente(tasto->key()))
             return false;
         // Every key from the system reaches a window first, then the control
         // with the focus: a press is judged once, at the window.
         if (oggetto->isWindowType())
             return ripetuto(*tasto);
-        if (tipo == QEvent::KeyPress && Invio(tasto->key()) && !tasto->isAutoRepeat())
+        if (tipo == QEvent::KeyPress && TastoInvio(tasto->key()) && !tasto->isAutoRepeat())
             return premi(qobject_cast<QAbstractButton*>(oggetto));
         return false;
     }
@@ -53,7 +79,29 @@ private:
     struct Stato {
         bool giu = false;
         std::optional<quint64> rilascio;
+        quint32 codice = 0; // the platform's key code, to ask it whether the key is down
     };
+
+    // The keys believed down are asked about where the platform can tell;
+    // elsewhere they stay as they are, since repeats there are marked anyway.
+    void risincronizza()
+    {
+        QList<quint32> codici;
+        QList<Stato*> stati;
+        for (Stato& stato : tasti_) {
+            if (stato.giu && stato.codice) {
+                codici << stato.codice;
+                stati << &stato;
+            }
+        }
+        if (codici.isEmpty())
+            return;
+        const std::optional<QList<bool>> giu = TastiGiu(codici);
+        if (!giu)
+            return;
+        for (qsizetype i = 0; i < stati.size(); ++i)
+            stati[i]->giu = giu->value(i);
+    }
 
     // Whether a press repeats a key already held: marked so, come while the key
     // is down (no release in between), or come with the time of the release just
@@ -69,6 +117,7 @@ private:
         }
         const bool ripetuta = tasto.isAutoRepeat() || stato.giu || (ora != 0 && stato.rilascio == ora);
         stato.giu = true;
+        stato.codice = CodiceTasto(tasto);
         return ripetuta;
     }
 

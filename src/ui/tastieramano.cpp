@@ -1,5 +1,7 @@
 #include "tastieramano.h"
 
+#include "fuoco.h"
+#include "tastiera.h"
 #include "trascina.h"
 
 #include <QAbstractButton>
@@ -16,11 +18,6 @@
 namespace {
 const char* const ProprietaFuocoDato = "virgolandiaFuocoDaPezzo";
 const char* const ProprietaDescrizione = "virgolandiaDescrizionePrima";
-
-bool TastoAzione(int tasto)
-{
-    return tasto == Qt::Key_Space || tasto == Qt::Key_Return || tasto == Qt::Key_Enter;
-}
 
 QString Didascalia(const QWidget* controllo)
 {
@@ -48,23 +45,13 @@ QRect RettangoloIn(const QWidget* controllo, const QWidget* finestra)
     return QRect(controllo->mapTo(finestra, QPoint(0, 0)), controllo->size());
 }
 
-// Left to right, top to bottom: a box starts a new row once it is below the middle
-// of the row's first box, so boxes set a little lower stay in their row.
+// The program's one reading order, for boxes and pieces alike.
 template <typename T> void OrdineDiLettura(std::vector<T*>& controlli, const QWidget* finestra)
 {
-    std::stable_sort(controlli.begin(), controlli.end(), [finestra](const T* a, const T* b) {
-        return RettangoloIn(a, finestra).top() < RettangoloIn(b, finestra).top();
-    });
-    auto inizio = controlli.begin();
-    while (inizio != controlli.end()) {
-        const int mezzo = RettangoloIn(*inizio, finestra).center().y();
-        auto fine = std::find_if(
-            inizio, controlli.end(), [&](const T* c) { return RettangoloIn(c, finestra).top() > mezzo; });
-        std::stable_sort(inizio, fine, [finestra](const T* a, const T* b) {
-            return RettangoloIn(a, finestra).left() < RettangoloIn(b, finestra).left();
-        });
-        inizio = fine;
-    }
+    QList<QWidget*> lista(controlli.begin(), controlli.end());
+    lista = OrdineLettura(lista, finestra);
+    for (std::size_t i = 0; i < controlli.size(); ++i)
+        controlli[i] = static_cast<T*>(lista[qsizetype(i)]);
 }
 
 class TastieraMano final : public QObject {
@@ -131,7 +118,7 @@ protected:
             return false;
         if (presoDaTastiera_ && PezzoInMano() && sollevato_ == presoDaTastiera_)
             return tastoConPezzo(controllo, tasto);
-        if (TastoAzione(tasto->key()) && Trascinabile(controllo))
+        if (TastoPremente(tasto->key()) && Trascinabile(controllo))
             return tastoSuPezzo(controllo, tasto);
         return false;
     }
@@ -151,7 +138,7 @@ private:
             return false;
         // A key pressed again without its release seen: only another key held counts.
         premuti_.erase(std::remove(premuti_.begin(), premuti_.end(), tasto->key()), premuti_.end());
-        const bool altroGiu = std::any_of(premuti_.begin(), premuti_.end(), TastoAzione);
+        const bool altroGiu = std::any_of(premuti_.begin(), premuti_.end(), TastoPremente);
         premuti_.push_back(tasto->key());
         return !altroGiu;
     }
@@ -197,7 +184,7 @@ private:
         default:
             break;
         }
-        if (!TastoAzione(tasto->key()))
+        if (!TastoPremente(tasto->key()))
             return false;
         if (!primaPressione(tasto))
             return true;
@@ -255,8 +242,8 @@ private:
             casella->setFocus(Qt::TabFocusReason);
     }
 
-    // The nearest box that way: along a row for left and right (the next row at
-    // its end), across the rows for up and down, keeping the column.
+    // Left and right along the boxes in reading order, up and down to the
+    // nearest box of another row, as the arrows go over any row of controls.
     void vaiVerso(int indice, Qt::Key verso)
     {
         const int quante = int(caselle_.size());
@@ -264,24 +251,14 @@ private:
             vaiA((indice + (verso == Qt::Key_Right ? 1 : quante - 1)) % quante);
             return;
         }
-        QWidget* finestra = caselle_[std::size_t(indice)]->window();
-        const QRect da = RettangoloIn(caselle_[std::size_t(indice)], finestra);
-        int migliore = -1;
-        QPoint distanzaMigliore;
-        for (int i = 0; i < quante; ++i) {
-            const QRect a = RettangoloIn(caselle_[std::size_t(i)], finestra);
-            const int dy = verso == Qt::Key_Down ? a.top() - da.center().y() : da.center().y() - a.bottom();
-            if (i == indice || dy <= 0)
-                continue;
-            const QPoint distanza(std::abs(a.center().x() - da.center().x()), dy);
-            if (migliore < 0 || distanza.x() < distanzaMigliore.x()
-                || (distanza.x() == distanzaMigliore.x() && distanza.y() < distanzaMigliore.y())) {
-                migliore = i;
-                distanzaMigliore = distanza;
-            }
+        QList<QWidget*> caselle;
+        for (Etichetta* casella : caselle_) {
+            if (casella)
+                caselle << casella;
         }
-        if (migliore >= 0)
-            vaiA(migliore);
+        QWidget* da = caselle_[std::size_t(indice)];
+        if (QWidget* vicina = VicinoVerso(caselle, da, verso == Qt::Key_Up, da->window()))
+            vicina->setFocus(Qt::TabFocusReason);
     }
 
     // Puts the piece back where it was taken, and the focus on it.

@@ -2,6 +2,7 @@
 
 #include "controlli.h"
 #include "fuoco.h"
+#include "tastiera.h"
 #include "tastieramano.h"
 
 #include <QAbstractButton>
@@ -12,7 +13,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointingDevice>
-#include <QStyleHints>
 #include <QWindow>
 
 namespace {
@@ -218,7 +218,14 @@ private:
 
     void rilascia(QPointF globale)
     {
-        Etichetta* casella = CasellaDiRilascio(sorgente_->window(), globale);
+        muovi(globale);
+        QWidget* finestra = sorgente_->window();
+        // Where the pupil sees the piece: a mouse's copy lies under the pointer,
+        // a finger's above it, on the box it covers most.
+        const QRect copia = copia_ ? copia_->geometry() : QRect();
+        const bool sottoIlPuntatore = copia.contains(finestra->mapFromGlobal(globale).toPoint());
+        Etichetta* casella = sottoIlPuntatore || copia.isEmpty() ? CasellaDiRilascio(finestra, globale)
+                                                                 : CasellaSottoCopia(finestra, copia);
         const bool nostro = Mano() && Mano()->sorgente == sorgente_.data();
         fase_ = Fase::Annullata;
         delete copia_;
@@ -317,6 +324,23 @@ Etichetta* CasellaDiRilascio(const QWidget* finestra, QPointF globale)
     return casella && casella->acceptDrops() && casella->isEnabled() ? casella : nullptr;
 }
 
+Etichetta* CasellaSottoCopia(const QWidget* finestra, QRect copia)
+{
+    Etichetta* migliore = nullptr;
+    qint64 areaMigliore = 0;
+    for (Etichetta* casella : finestra->findChildren<Etichetta*>()) {
+        if (!casella->acceptDrops() || !casella->isEnabled() || !casella->isVisible())
+            continue;
+        const QRect comune = copia.intersected(QRect(casella->mapTo(finestra, QPoint()), casella->size()));
+        const qint64 area = comune.isEmpty() ? 0 : qint64(comune.width()) * comune.height();
+        if (area > areaMigliore) {
+            migliore = casella;
+            areaMigliore = area;
+        }
+    }
+    return migliore;
+}
+
 namespace {
 // Offers to assistive technology what the mouse does on our labels and on
 // draggable controls; everything else keeps Qt's own interface.
@@ -342,8 +366,6 @@ public:
         if (auto* etichetta = qobject_cast<const Etichetta*>(widget())) {
             if (etichetta->cliccabile())
                 azioni << pressAction();
-            if (!etichetta->azioneDestra().isEmpty())
-                azioni << etichetta->azioneDestra();
             if (etichetta->acceptDrops())
                 azioni << AzionePosa;
         } else if (qobject_cast<const QAbstractButton*>(widget()) && !Trascinabile(widget())) {
@@ -369,8 +391,6 @@ public:
                 etichetta->posa();
             else if (azione == pressAction())
                 emit etichetta->premuta(Qt::LeftButton);
-            else
-                emit etichetta->premuta(Qt::RightButton);
         } else if (auto* bottone = qobject_cast<QAbstractButton*>(controllo)) {
             bottone->click();
         }
@@ -506,18 +526,13 @@ void Etichetta::impostaCliccabile(bool cliccabile)
 void Etichetta::mousePressEvent(QMouseEvent* evento)
 {
     QLabel::mousePressEvent(evento);
-    if (!azioneDestra_.isEmpty() && evento->button() == Qt::LeftButton && DaDitoOPenna(evento)) {
-        // A touch screen's other button: held in place, told when it is let go or held long enough.
-        tenuta_.start(QGuiApplication::styleHints()->mousePressAndHoldInterval(), this);
-        return;
-    }
     emit premuta(evento->button());
 }
 
 void Etichetta::keyPressEvent(QKeyEvent* evento)
 {
     const int tasto = evento->key();
-    if (!cliccabile_ || (tasto != Qt::Key_Space && tasto != Qt::Key_Return && tasto != Qt::Key_Enter)) {
+    if (!cliccabile_ || !TastoPremente(tasto)) {
         QLabel::keyPressEvent(evento);
         return;
     }
@@ -525,25 +540,4 @@ void Etichetta::keyPressEvent(QKeyEvent* evento)
     evento->accept();
     if (PressioneDiPremuta(evento))
         emit premuta(Qt::LeftButton);
-}
-
-void Etichetta::mouseReleaseEvent(QMouseEvent* evento)
-{
-    QLabel::mouseReleaseEvent(evento);
-    if (tenuta_.isActive()) {
-        tenuta_.stop();
-        if (isEnabled())
-            emit premuta(Qt::LeftButton);
-    }
-}
-
-void Etichetta::timerEvent(QTimerEvent* evento)
-{
-    if (evento->timerId() != tenuta_.timerId()) {
-        QLabel::timerEvent(evento);
-        return;
-    }
-    tenuta_.stop();
-    if (isEnabled() && isVisible())
-        emit premuta(Qt::RightButton);
 }

@@ -5,8 +5,6 @@
 
 #include <optional>
 
-#include <QBasicTimer>
-
 class QPointerEvent;
 
 // What a dragged control carries: its caption and its tag, a free text.
@@ -34,6 +32,9 @@ bool PezzoSollevato();
 // window, or none (a control that takes no drops, the menu bar, outside).
 class Etichetta;
 Etichetta* CasellaDiRilascio(const QWidget* finestra, QPointF globale);
+// The open box of this window that a lifted copy at `copia` (window coordinates)
+// covers most, or none when it covers none.
+Etichetta* CasellaSottoCopia(const QWidget* finestra, QRect copia);
 // The pointer is a finger or a pen, whose mouse events Qt makes from touch and tablet events.
 bool DaDitoOPenna(const QPointerEvent* evento);
 // Whether a message box of another window is on view, blocking this control.
@@ -57,10 +58,7 @@ void ImpostaEtichetta(QWidget* controllo, const QString& etichetta);
 
 // A label that tells which mouse button went down on it, and takes drops of our
 // own controls. What a mouse does on it can also be done through accessibility:
-// "Press" for the left button once it is clickable, a named action for the right
-// button where a screen uses it, and "Posa" where it takes drops. Where the label
-// has a right-button action, a finger or a pen held on it is the right button and
-// a tap the left one, told when the pointer leaves.
+// "Press" once it is clickable, and "Posa" where it takes drops.
 class Etichetta : public QLabel {
     Q_OBJECT
 public:
@@ -69,8 +67,6 @@ public:
     // A clickable label takes the keyboard focus, and Space or Enter press it.
     void impostaCliccabile(bool cliccabile);
     bool cliccabile() const { return cliccabile_; }
-    void impostaAzioneDestra(const QString& nome) { azioneDestra_ = nome; }
-    const QString& azioneDestra() const { return azioneDestra_; }
 
     // The piece in the hand dropped here, as a pointer drop: false when the label
     // takes no drops, is disabled or the hand is empty.
@@ -83,12 +79,8 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* evento) override;
-    void mouseReleaseEvent(QMouseEvent* evento) override;
-    void timerEvent(QTimerEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     bool cliccabile_ = false;
-    QString azioneDestra_;
-    QBasicTimer tenuta_;
 };

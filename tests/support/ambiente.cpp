@@ -166,12 +166,14 @@ bool TrascinaIn(QWidget* pezzo, QPoint punto, Puntatore via)
         presa = PezzoSollevato() && CasellaDiRilascio(finestra, finestra->mapToGlobal(QPointF(punto)));
         QTest::mouseRelease(w, Qt::LeftButton, {}, punto);
     } else {
+        // The pupil lays the copy, drawn above the finger, on the point.
+        const QPoint sottoIlDito = punto + QPoint(0, pezzo->height() * 3 / 4);
         auto dito = QTest::touchEvent(w, SchermoTattile(), false);
         dito.press(0, inizio).commit();
         for (int i = 1; i <= Passi; ++i)
-            dito.move(0, inizio + (punto - inizio) * i / Passi).commit();
+            dito.move(0, inizio + (sottoIlDito - inizio) * i / Passi).commit();
         presa = PezzoSollevato() && CasellaDiRilascio(finestra, finestra->mapToGlobal(QPointF(punto)));
-        dito.release(0, punto).commit();
+        dito.release(0, sottoIlDito).commit();
     }
     return presa;
 }

@@ -72,7 +72,8 @@ enum class Puntatore { Mouse, Dito };
 QPointingDevice* SchermoTattile();
 // Drags a piece from its centre to a point of its window, pressed, moved in steps
 // and let go through the window as real input; true when a box under the point
-// took the piece, lifted and let go there.
+// took the piece, lifted and let go there. A finger lays the copy it lifts (drawn
+// above it) on the point, as a pupil does.
 bool TrascinaIn(QWidget* pezzo, QPoint punto, Puntatore via = Puntatore::Mouse);
 bool Trascina(QWidget* pezzo, QWidget* casella, Puntatore via = Puntatore::Mouse);
 // A press and a release at the centre of a control, through its window.

@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -117,18 +118,6 @@ bool AnelloVisibile(QWidget* controllo)
     return false;
 }
 
-double Luminanza(QColor c)
-{
-    auto lineare = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * lineare(c.redF()) + 0.7152 * lineare(c.greenF()) + 0.0722 * lineare(c.blueF());
-}
-
-double Contrasto(QColor a, QColor b)
-{
-    const double la = Luminanza(a);
-    const double lb = Luminanza(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 } // namespace
 
 class TestTastiera : public QObject {
@@ -156,6 +145,13 @@ private slots:
     void sceltaQuantiNumeri();
     void riquadriDaTastiera_data();
     void riquadriDaTastiera();
+    void fuocoAllApertura_data();
+    void fuocoAllApertura();
+    void anelloDopoIlMouse();
+    void boxDallaBarra_data();
+    void boxDallaBarra();
+    void ordineScrittoAMano_data();
+    void ordineScrittoAMano();
 };
 
 void TestTastiera::tabInOrdineDiLettura_data()
@@ -254,14 +250,13 @@ void TestTastiera::anelloSuOgniSfondo_data()
 void TestTastiera::anelloSuOgniSfondo()
 {
     QFETCH(quint32, bgr);
-    const QColor sfondo = ColoreDaBGR(bgr);
     double migliore = 0;
     for (const QColor& banda : ColoriAnello)
-        migliore = std::max(migliore, Contrasto(banda, sfondo));
+        migliore = std::max(migliore, Contrasto(BGRDi(banda), bgr));
     // The contrast asked of what must be seen beside its background.
     QVERIFY2(migliore >= 3.0, qPrintable(QString::number(migliore)));
     // And the bands stand apart from each other.
-    QVERIFY(Contrasto(ColoriAnello[0], ColoriAnello[1]) >= 3.0);
+    QVERIFY(Contrasto(BGRDi(ColoriAnello[0]), BGRDi(ColoriAnello[1])) >= 3.0);
 }
 
 void TestTastiera::anelloCresceConLaScala()
@@ -619,6 +614,180 @@ void TestTastiera::riquadriDaTastiera()
     QCOMPARE(messaggi.chiedi("Vuoi tornare al menù?", "Virgolandia"), si);
     QVERIFY(premuti);
     QVERIFY(anello);
+}
+
+void TestTastiera::fuocoAllApertura_data()
+{
+    QTest::addColumn<QString>("da");
+    QTest::addColumn<QList<int>>("tasti");
+    QTest::addColumn<QString>("schermo");
+    QTest::addColumn<QString>("primo");
+    using L = QList<int>;
+    // The menus as a pupil reaches them, from the start screen on.
+    QTest::newRow("start screen") << QString() << L {} << "FormAvvio" << "BottoneAvvio";
+    QTest::newRow("main menu") << "FormAvvio" << L { Qt::Key_Return } << "FormMenu" << "Command2";
+    QTest::newRow("graphics menu") << "FormMenu" << L { Qt::Key_Return } << "FormMenuGrafici" << "Command2";
+    QTest::newRow("numbers menu") << "FormMenu" << L { Qt::Key_Tab, Qt::Key_Space } << "FormMenuNumeri"
+                                  << "Command8";
+    // A screen of each family, from its menu button.
+    QTest::newRow("graphics: Form100g") << "FormMenuGrafici" << L { Qt::Key_Return } << "Form100g" << QString();
+    QTest::newRow("numbers: FormSimL") << "FormMenuNumeri" << L { Qt::Key_Space } << "FormSimL" << QString();
+    QTest::newRow("back to the main menu")
+        << "FormMenuNumeri" << L { Qt::Key_Backtab, Qt::Key_Return } << "FormMenu" << "Command2";
+}
+
+// A screen opened by keys has a control with the keyboard, ringed, at once.
+void TestTastiera::fuocoAllApertura()
+{
+    QFETCH(QString, da);
+    QFETCH(QList<int>, tasti);
+    QFETCH(QString, schermo);
+    QFETCH(QString, primo);
+    Ambiente a;
+    PrimoCompito(a.casuale);
+    QVERIFY(a.apri(da.isEmpty() ? schermo : da));
+    for (int tasto : tasti)
+        Premi(tasto, tasto == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    EliminaRinviati();
+    QCOMPARE(a.corrente()->objectName(), schermo);
+    QWidget* fuoco = QApplication::focusWidget();
+    QVERIFY2(fuoco && a.corrente()->isAncestorOf(fuoco), "no control has the keyboard");
+    if (!primo.isEmpty())
+        QCOMPARE(fuoco->objectName(), primo);
+    else
+        QCOMPARE(fuoco, CatenaFuoco(a.corrente()).value(0));
+    QVERIFY2(AnelloVisibile(fuoco), qPrintable(fuoco->objectName()));
+}
+
+// After a click the ring waits for the first key, as on the desktop: a mouse
+// pupil sees none on the screen the click opens.
+void TestTastiera::anelloDopoIlMouse()
+{
+    Ambiente a;
+    PrimoCompito(a.casuale);
+    QVERIFY(a.apri("FormMenu"));
+    auto* grafici = a.trova<QWidget>("Command2");
+    QVERIFY(grafici->hasFocus());
+    QVERIFY(AnelloVisibile(grafici));
+    QTest::mouseClick(grafici, Qt::LeftButton);
+    EliminaRinviati();
+    QCOMPARE(a.corrente()->objectName(), "FormMenuGrafici");
+    QWidget* primo = QApplication::focusWidget();
+    QVERIFY2(primo, "no control has the keyboard");
+    QCOMPARE(primo->objectName(), "Command2");
+    QVERIFY(!AnelloVisibile(primo));
+    Premi(Qt::Key_Tab);
+    QWidget* fuoco = QApplication::focusWidget();
+    QVERIFY(fuoco && fuoco != primo);
+    QVERIFY(AnelloVisibile(fuoco));
+}
+
+void TestTastiera::boxDallaBarra_data()
+{
+    QTest::addColumn<QString>("voce");
+    QTest::addColumn<QList<int>>("risposta");
+    using L = QList<int>;
+    QTest::newRow("Informazioni, Enter") << "MenuInformazioni" << L { Qt::Key_Return };
+    QTest::newRow("Informazioni, Escape") << "MenuInformazioni" << L { Qt::Key_Escape };
+    // No box here: the counts go back to nought at once.
+    QTest::newRow("Azzera conteggio") << "MenuAzzera" << L {};
+    QTest::newRow("Esci, No by Enter") << "mnuEsci" << L { Qt::Key_Tab, Qt::Key_Return };
+    QTest::newRow("Esci, No by Escape") << "mnuEsci" << L { Qt::Key_Escape };
+}
+
+// A box asked from the menu bar gives the keys back to the control that had
+// them: a digit typed next reaches the answer box.
+void TestTastiera::boxDallaBarra()
+{
+    QFETCH(QString, voce);
+    QFETCH(QList<int>, risposta);
+    AmbienteBoxVeri a;
+    PrimoCompito(a.casuale);
+    a.programma.stato.SuoniAttivi = false;
+    QVERIFY(a.navigatore.vaiA("Form1"));
+    EliminaRinviati();
+    QWidget* finestra = a.navigatore.finestra();
+    finestra->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(finestra));
+    Schermata* s = a.navigatore.corrente();
+    auto* text1 = s->findChild<QLineEdit*>("Text1");
+    QVERIFY(text1->hasFocus());
+    QMenuBar* barra = s->barraMenu();
+
+    Premi(Qt::Key_F10);
+    QCOMPARE(QApplication::focusWidget(), barra);
+    for (int i = 0; i < 3 && barra->activeAction()->objectName() != voce; ++i)
+        Premi(Qt::Key_Right);
+    QCOMPARE(barra->activeAction()->objectName(), voce);
+    // The keys go to the box once it has the keyboard; a box left open is closed by force.
+    bool risposto = false;
+    bool forzato = false;
+    QElapsedTimer tempo;
+    tempo.start();
+    QTimer guarda;
+    QObject::connect(&guarda, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || risposto) {
+            if (box && tempo.elapsed() > 5000) {
+                forzato = true;
+                box->done(0);
+            }
+            return;
+        }
+        if (!box->isActiveWindow() || !box->isAncestorOf(QApplication::focusWidget()))
+            return;
+        risposto = true;
+        for (int tasto : risposta)
+            Premi(tasto);
+    });
+    guarda.start(10);
+    Premi(Qt::Key_Return);
+    guarda.stop();
+    QCOMPARE(risposto, !risposta.isEmpty());
+    QVERIFY(!forzato);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(a.navigatore.corrente(), s);
+    QCOMPARE(QApplication::focusWidget(), text1);
+    Premi(Qt::Key_5);
+    QCOMPARE(text1->text(), "5");
+    a.navigatore.termina();
+    EliminaRinviati();
+}
+
+void TestTastiera::ordineScrittoAMano_data()
+{
+    QTest::addColumn<QString>("schermo");
+    QTest::addColumn<QStringList>("ordine");
+    QTest::newRow("start screen") << "FormAvvio" << QStringList { "BottoneAvvio" };
+    QTest::newRow("main menu") << "FormMenu" << QStringList { "Command2", "Command3", "Check1", "Command1" };
+    // Two columns of buttons read row by row; the check box stands alone on its line.
+    QTest::newRow("graphics menu") << "FormMenuGrafici"
+                                   << QStringList { "Command2", "Command7", "Command13", "Command8", "Command3",
+                                          "Command9", "Command4", "Command12", "Command11", "Command23",
+                                          "Command10", "Command24", "Command20", "Command22", "Command5",
+                                          "Check1", "Command6", "Command1" };
+}
+
+// The reading order of a few screens, written out by eye: the first control
+// takes the keyboard at the opening, Tab walks the rest.
+void TestTastiera::ordineScrittoAMano()
+{
+    QFETCH(QString, schermo);
+    QFETCH(QStringList, ordine);
+    Ambiente a;
+    PrimoCompito(a.casuale);
+    QVERIFY(a.apri(schermo));
+    auto nomeDelFuoco = [] {
+        const QWidget* fuoco = QApplication::focusWidget();
+        return fuoco ? fuoco->objectName() : QStringLiteral("(none)");
+    };
+    QStringList letto { nomeDelFuoco() };
+    for (qsizetype i = 1; i < ordine.size() + 1; ++i) {
+        Premi(Qt::Key_Tab);
+        letto << nomeDelFuoco();
+    }
+    // Round to the first again.
+    QCOMPARE(letto, ordine + QStringList { ordine.first() });
 }
 
 QTEST_MAIN(TestTastiera)

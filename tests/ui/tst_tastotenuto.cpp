@@ -11,6 +11,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -276,6 +277,8 @@ private slots:
     void invioSuiBottoni_data();
     void invioSuiBottoni();
     void tastoVeroTenuto_data();
+    void invioRapidoConBox_data();
+    void invioRapidoConBox();
     void tastoVeroTenuto();
 };
 
@@ -647,6 +650,104 @@ void TestTastoTenuto::tastoVeroTenuto()
         QVERIFY(casella->hasFocus());
     }
     QVERIFY(a.messaggi.boxes.isEmpty());
+}
+
+// How a pupil closes the box a quick Enter opened.
+enum class Chiusura { Invio, Mouse, Escape, Accessibile };
+Q_DECLARE_METATYPE(Chiusura)
+
+void TestTastoTenuto::invioRapidoConBox_data()
+{
+    QTest::addColumn<QString>("schermo");
+    QTest::addColumn<Chiusura>("chiusura");
+    for (const char* schermo : { "Form1", "Formx10" }) {
+        const QString nome = QString::fromLatin1(schermo);
+        QTest::addRow("%s: closed by one Enter", schermo) << nome << Chiusura::Invio;
+        QTest::addRow("%s: closed by the mouse", schermo) << nome << Chiusura::Mouse;
+        QTest::addRow("%s: closed by Escape", schermo) << nome << Chiusura::Escape;
+        QTest::addRow("%s: closed by an accessible Press", schermo) << nome << Chiusura::Accessibile;
+    }
+}
+
+// A press and its release sent at once, as a switch device or a quick finger
+// sends them, open a message box: the release lands on the window the box
+// blocks. The box closes at the first Enter, and after it the first Enter in
+// the answer box answers.
+void TestTastoTenuto::invioRapidoConBox()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs a real X server (the tst_tastotenuto_x11 test runs this under Xvfb)");
+    QFETCH(QString, schermo);
+    QFETCH(Chiusura, chiusura);
+    TastieraX tastiera;
+    QVERIFY(tastiera.pronta());
+
+    ConBoxVeri p;
+    ScriviSette(p.casuale, schermo);
+    QVERIFY(p.apri(schermo));
+    QVERIFY(QTest::qWaitForWindowExposed(p.navigatore.finestra()));
+    auto* text1 = p.trova<QLineEdit>("Text1");
+    QTest::keyClicks(text1, "1,2,3");
+    QVERIFY(text1->hasFocus());
+
+    // Closes the box in front once it has stood a moment; by force if the
+    // pupil's way did not close it in time.
+    bool chiusoDalPupillo = false;
+    bool forzato = false;
+    QElapsedTimer davanti;
+    QTimer guarda;
+    connect(&guarda, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        if (!davanti.isValid())
+            davanti.start();
+        if (davanti.elapsed() < 300)
+            return;
+        if (chiusoDalPupillo) {
+            if (davanti.elapsed() > 2300) {
+                forzato = true;
+                box->done(0);
+            }
+            return;
+        }
+        chiusoDalPupillo = true;
+        QAbstractButton* ok = box->buttons().value(0);
+        QVERIFY(ok);
+        switch (chiusura) {
+        case Chiusura::Invio:
+            tastiera.invio(true);
+            tastiera.invio(false);
+            break;
+        case Chiusura::Mouse:
+            QTest::mouseClick(ok, Qt::LeftButton);
+            break;
+        case Chiusura::Escape:
+            QTest::keyClick(box, Qt::Key_Escape);
+            break;
+        case Chiusura::Accessibile:
+            QVERIFY(PremiAccessibile(ok));
+            break;
+        }
+    });
+    guarda.start(20);
+    tastiera.invio(true);
+    tastiera.invio(false);
+    QTRY_VERIFY(chiusoDalPupillo && !QApplication::activeModalWidget());
+    QVERIFY2(!forzato, "the Enter that should close the box was lost");
+    QCOMPARE(p.programma.stato.ContaErrati.valore(), 0);
+
+    // The right answer, and one Enter.
+    QTRY_VERIFY(text1->hasFocus());
+    text1->clear();
+    QTest::keyClicks(text1, GiustaPerSette(schermo));
+    tastiera.invio(true);
+    tastiera.invio(false);
+    QTRY_COMPARE(p.programma.stato.ContaEsatti.valore(), 1);
+    QTest::qWait(200);
+    QCOMPARE(p.programma.stato.ContaEsatti.valore(), 1);
+    QCOMPARE(p.programma.stato.ContaErrati.valore(), 0);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(TestTastoTenuto)

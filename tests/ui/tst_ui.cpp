@@ -14,9 +14,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFocusFrame>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -49,6 +51,8 @@ private slots:
     void trascinaColDito();
     void trascinamentoAnnullato_data();
     void trascinamentoAnnullato();
+    void rilascioDoveSiVede_data();
+    void rilascioDoveSiVede();
     void ridisegnaSoloLaCopia();
     void cliccaSenzaMouse();
     void invioSulRilascio();
@@ -71,6 +75,7 @@ private slots:
     void unFrameDalMenu_data();
     void unFrameDalMenu();
     void attivaSenzaGestoreFinestre();
+    void avvioSenzaGestoreFinestre();
 };
 
 void TestUi::scala_data()
@@ -272,6 +277,71 @@ struct Banco {
     QPoint centro(const QWidget* w) const { return w->geometry().center(); }
 };
 } // namespace
+
+void TestUi::rilascioDoveSiVede_data()
+{
+    QTest::addColumn<QSize>("finestra");
+    QTest::addColumn<QPoint>("dito"); // where the finger lets go, in design pixels
+    QTest::addColumn<QString>("attesa"); // the box that takes the piece, or none
+    // Two boxes side by side (A at 200..259, B at 270..329, 10..69 high) and one
+    // below A (C at 200..259, 100..159); the copy, 40 x 40, stands 10 pixels
+    // above the finger.
+    for (const QSize dimensione : { QSize(800, 600), QSize(1920, 1080) }) {
+        const QByteArray d = QByteArray::number(dimensione.width());
+        QTest::newRow(d + ": copy laid on A, finger below it") << dimensione << QPoint(229, 90) << "A";
+        QTest::newRow(d + ": finger on A, copy wholly on it") << dimensione << QPoint(229, 68) << "A";
+        QTest::newRow(d + ": finger on C, copy on A") << dimensione << QPoint(229, 105) << "A";
+        QTest::newRow(d + ": copy between A and B, more on B") << dimensione << QPoint(267, 60) << "B";
+        QTest::newRow(d + ": copy between A and B, more on A") << dimensione << QPoint(262, 60) << "A";
+        QTest::newRow(d + ": finger on B's top, copy on nothing") << dimensione << QPoint(299, 12) << "";
+    }
+}
+
+// A finger lays the lifted copy where it sees it: the box the copy covers most
+// takes the piece, whatever is under the finger.
+void TestUi::rilascioDoveSiVede()
+{
+    QFETCH(QSize, finestra);
+    QFETCH(QPoint, dito);
+    QFETCH(QString, attesa);
+    const double scala = finestra.width() / 800.0;
+    auto inScala = [scala](QRect r) {
+        return QRect(qRound(r.x() * scala), qRound(r.y() * scala), qRound(r.width() * scala),
+            qRound(r.height() * scala));
+    };
+    QWidget schermo;
+    schermo.resize(finestra);
+    auto* cifra = new Etichetta(" 7", &schermo);
+    cifra->setGeometry(inScala({ 10, 300, 40, 40 }));
+    RendiTrascinabile(cifra, "decimi");
+    QMap<QString, Etichetta*> caselle;
+    QStringList rilasci;
+    const QList<std::pair<QString, QRect>> posti { { "A", { 200, 10, 60, 60 } }, { "B", { 270, 10, 60, 60 } },
+        { "C", { 200, 100, 60, 60 } } };
+    for (const auto& [nome, posto] : posti) {
+        auto* casella = new Etichetta(QString(), &schermo);
+        casella->setGeometry(inScala(posto));
+        casella->accettaRilasci(true);
+        QObject::connect(casella, &Etichetta::rilasciata, [&rilasci, nome = nome] { rilasci << nome; });
+        caselle[nome] = casella;
+    }
+    schermo.show();
+    schermo.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&schermo));
+
+    QWindow* w = schermo.windowHandle();
+    const QPoint inizio = cifra->geometry().center();
+    const QPoint fine(qRound(dito.x() * scala), qRound(dito.y() * scala));
+    auto tocco = QTest::touchEvent(w, SchermoTattile(), false);
+    tocco.press(0, inizio).commit();
+    tocco.move(0, (inizio + fine) / 2).commit();
+    tocco.move(0, fine).commit();
+    QVERIFY(PezzoSollevato());
+    tocco.release(0, fine).commit();
+    QCOMPARE(rilasci, attesa.isEmpty() ? QStringList() : QStringList { attesa });
+    QVERIFY(NienteSollevato(&schermo));
+    QVERIFY(!PezzoInMano());
+}
 
 void TestUi::trascinaColDito_data()
 {
@@ -569,13 +639,10 @@ void TestUi::cliccaSenzaMouse()
     QCOMPARE(interfaccia->text(QAccessible::Name), "4");
     QVERIFY(PremiAccessibile(cifra));
     QCOMPARE(premuti, QList<Qt::MouseButton> { Qt::LeftButton });
-    cifra->impostaAzioneDestra("Togli");
-    QVERIFY(AzioneAccessibile(cifra, "Togli"));
-    QCOMPARE(premuti, (QList<Qt::MouseButton> { Qt::LeftButton, Qt::RightButton }));
     // A disabled label is not pressed.
     cifra->setEnabled(false);
     PremiAccessibile(cifra);
-    QCOMPARE(premuti.size(), 2);
+    QCOMPARE(premuti.size(), 1);
 }
 
 void TestUi::virgolaDelTastierino_data()
@@ -1169,6 +1236,29 @@ void TestUi::attivaSenzaGestoreFinestre()
         QCOMPARE(QApplication::activeWindow(), finestra);
         QVERIFY(text1->hasFocus());
     }
+    a.navigatore.termina();
+}
+
+// On a bare X server the window takes the keyboard itself once it is on view:
+// a pupil who starts with the keyboard sees the ring at the first Tab.
+void TestUi::avvioSenzaGestoreFinestre()
+{
+    if (QGuiApplication::platformName() != "xcb")
+        QSKIP("needs an X server without a window manager");
+    Ambiente a;
+    for (int i = 0; i < 10; ++i)
+        a.casuale.valore(0.37);
+    QVERIFY(a.navigatore.vaiA("FormAvvio"));
+    QWidget* finestra = a.navigatore.finestra();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra));
+    QTRY_COMPARE(QApplication::activeWindow(), finestra);
+    auto* avvio = a.navigatore.corrente()->findChild<QWidget*>("BottoneAvvio");
+    QTest::keyClick(finestra->windowHandle(), Qt::Key_Tab);
+    QVERIFY(avvio->hasFocus());
+    auto* anello = finestra->findChild<QFocusFrame*>();
+    QVERIFY(anello);
+    QVERIFY(anello->isVisible());
+    QCOMPARE(anello->widget(), avvio);
     a.navigatore.termina();
 }
 

@@ -4,6 +4,7 @@
 #include "controlli.h"
 #include "fuoco.h"
 #include "programma.h"
+#include "tastiera.h"
 #include "tela.h"
 #include "testonumero.h"
 #include "trascina.h"
@@ -221,8 +222,7 @@ void BottoneAsta::timerEvent(QTimerEvent* evento)
 
 void BottoneAsta::keyPressEvent(QKeyEvent* evento)
 {
-    const bool aggiungi = evento->key() == Qt::Key_Space || evento->key() == Qt::Key_Return
-        || evento->key() == Qt::Key_Enter || evento->key() == Qt::Key_Plus;
+    const bool aggiungi = TastoPremente(evento->key()) || evento->key() == Qt::Key_Plus;
     if (!aggiungi && !TastoTogli(evento)) {
         QPushButton::keyPressEvent(evento);
         return;
@@ -237,8 +237,7 @@ void BottoneAsta::keyPressEvent(QKeyEvent* evento)
 
 void BottoneAsta::keyReleaseEvent(QKeyEvent* evento)
 {
-    const bool nostro = evento->key() == Qt::Key_Space || evento->key() == Qt::Key_Return
-        || evento->key() == Qt::Key_Enter || evento->key() == Qt::Key_Plus || TastoTogli(evento);
+    const bool nostro = TastoPremente(evento->key()) || evento->key() == Qt::Key_Plus || TastoTogli(evento);
     if (!nostro) {
         QPushButton::keyReleaseEvent(evento);
         return;
