@@ -133,6 +133,7 @@ private slots:
     void compitoAllArrivo_data();
     void compitoAllArrivo();
     void compitoDopoAvanti();
+    void numeroInteroConVirgola();
 };
 
 void TestLettore::annuncioUnoPerTurno()
@@ -269,6 +270,12 @@ void TestLettore::compitoAllArrivo_data()
     QTest::addColumn<QString>("compito");
     QTest::newRow("add one") << "Form4" << QList<int> { 0, 18, 7, 13, 98, 99 } << "Text1" << "0,99 + 0,01 =";
     QTest::newRow("take one") << "Form6" << QList<int> { 0, 18, 5, 13, 6, 9 } << "Text1" << "8 - 1 =";
+    QTest::newRow("digits, with the instruction and the whole number")
+        << "Form11" << QList<int> { 0, 18, 5, 9, 122, 999 } << "Lu1"
+        << "Clicca sulla cifra che rappresenta le unità. Numero 0,123";
+    QTest::newRow("the red digit, by its order") << "Form16" << QList<int> { 0, 18, 3, 10, 124, 999, 3, 6 }
+                                                 << "Text1" << "Valore della cifra rossa, la terza cifra. Numero 12,5";
+    QTest::newRow("the step of a sequence") << "Form12" << QList<int> { 8, 9 } << "Text1(0)" << "Passo + 0,9";
 }
 
 void TestLettore::compitoAllArrivo()
@@ -311,6 +318,28 @@ void TestLettore::compitoDopoAvanti()
     QVERIFY(fuoco >= 0);
     QCOMPARE(lettore.eventi[fuoco].descrizione, QStringLiteral("7 + 0,01 ="));
     QCOMPARE(lettore.eventi[fuoco].nome, QStringLiteral("Risposta"));
+}
+
+void TestLettore::numeroInteroConVirgola()
+{
+    Lettore lettore;
+    Ambiente a;
+    a.programma.stato.SuoniAttivi = false;
+    a.casuale.intero(0, 18);
+    a.casuale.intero(5, 9);
+    a.casuale.intero(122, 999); // 0,123
+    QVERIFY(a.apri("Form11"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(a.trova<QWidget>("Picture1"))->text(QAccessible::Name),
+        QStringLiteral("Numero 0,123"));
+    // Every digit on view carries the whole number; hidden ones are not read.
+    for (const char* nome : { "Ld1", "Lc1", "Lm1" }) {
+        auto* cifra = a.trova<QLabel>(QLatin1String(nome));
+        QVERIFY(cifra && cifra->isVisible());
+        QVERIFY2(QAccessible::queryAccessibleInterface(cifra)
+                     ->text(QAccessible::Description)
+                     .endsWith(QStringLiteral("Numero 0,123")),
+            nome);
+    }
 }
 
 Q_IMPORT_PLUGIN(PluginRegistro)
