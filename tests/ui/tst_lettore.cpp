@@ -134,6 +134,8 @@ private slots:
     void compitoAllArrivo();
     void compitoDopoAvanti();
     void numeroInteroConVirgola();
+    void pallineAnnunciate_data();
+    void pallineAnnunciate();
 };
 
 void TestLettore::annuncioUnoPerTurno()
@@ -340,6 +342,42 @@ void TestLettore::numeroInteroConVirgola()
                      .endsWith(QStringLiteral("Numero 0,123")),
             nome);
     }
+}
+
+void TestLettore::pallineAnnunciate_data()
+{
+    QTest::addColumn<QList<int>>("tasti");
+    QTest::addColumn<QStringList>("annunci");
+    QTest::newRow("added") << QList<int> { Qt::Key_Space, Qt::Key_Return }
+                           << QStringList { "d: 1 pallina, numero 0,1", "d: 2 palline, numero 0,2" };
+    QTest::newRow("added and taken away")
+        << QList<int> { Qt::Key_Plus, Qt::Key_Delete, Qt::Key_Minus }
+        << QStringList { "d: 1 pallina, numero 0,1", "d: 0 palline, numero 0", "d: 0 palline, numero 0" };
+}
+
+void TestLettore::pallineAnnunciate()
+{
+    QFETCH(QList<int>, tasti);
+    QFETCH(QStringList, annunci);
+    Lettore lettore;
+    Ambiente a;
+    a.casuale.intero(0, 18);
+    a.casuale.intero(7, 10);
+    a.casuale.intero(4, 9); // 0,5
+    QVERIFY(a.apri("For9999a"));
+    auto* decimi = a.trova<QWidget>("Command1");
+    QVERIFY(decimi);
+    // The rods tell the number to build, and the keys, not the mouse buttons.
+    const QString descrizione = QAccessible::queryAccessibleInterface(decimi)->text(QAccessible::Description);
+    QVERIFY2(descrizione.startsWith(QStringLiteral("Forma il numero 0,5.")), qPrintable(descrizione));
+    QVERIFY2(descrizione.contains(QStringLiteral("Spazio")), qPrintable(descrizione));
+    QVERIFY2(!descrizione.contains(QStringLiteral("tasto sinistro")), qPrintable(descrizione));
+    decimi->setFocus(Qt::TabFocusReason);
+    for (int tasto : tasti) {
+        QTest::keyClick(decimi, Qt::Key(tasto));
+        Lettore::attendi();
+    }
+    QCOMPARE(lettore.annunci(), annunci);
 }
 
 Q_IMPORT_PLUGIN(PluginRegistro)
