@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleBridge>
 #include <QAccessibleBridgePlugin>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -136,6 +137,7 @@ private slots:
     void numeroInteroConVirgola();
     void pallineAnnunciate_data();
     void pallineAnnunciate();
+    void pezzoPresoEPosato();
 };
 
 void TestLettore::annuncioUnoPerTurno()
@@ -378,6 +380,45 @@ void TestLettore::pallineAnnunciate()
         Lettore::attendi();
     }
     QCOMPARE(lettore.annunci(), annunci);
+}
+
+// Tab until the focus is on a control; false when it never gets there.
+bool TabFino(QWidget* controllo)
+{
+    for (int i = 0; i < 30 && QApplication::focusWidget() != controllo; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return QApplication::focusWidget() == controllo;
+}
+
+void TestLettore::pezzoPresoEPosato()
+{
+    Lettore lettore;
+    Ambiente a;
+    a.programma.stato.SuoniAttivi = false;
+    a.casuale.intero(0, 18);
+    for (int cifra : { 5, 3, 7 })
+        a.casuale.intero(cifra - 1, 9);
+    a.casuale.intero(1, 6); // 5,3
+    QVERIFY(a.apri("FormInsL1"));
+    auto* cinque = a.trova<QWidget>("ComandoNumero(0)");
+    auto* decimi = a.trova<QWidget>("EtNumero(4)");
+    auto* unita = a.trova<QWidget>("EtNumero(3)");
+    QVERIFY(cinque && decimi && unita);
+    // Taken, put on a wrong box, taken again and put on its own.
+    QVERIFY(TabFino(cinque));
+    QTest::keyClick(cinque, Qt::Key_Space);
+    Lettore::attendi();
+    QVERIFY(TabFino(decimi));
+    QTest::keyClick(decimi, Qt::Key_Space);
+    Lettore::attendi();
+    QVERIFY(TabFino(cinque));
+    QTest::keyClick(cinque, Qt::Key_Space);
+    Lettore::attendi();
+    QVERIFY(TabFino(unita));
+    QTest::keyClick(unita, Qt::Key_Space);
+    Lettore::attendi();
+    QCOMPARE(lettore.annunci(),
+        (QStringList { "In mano: 5", "Sbagliato", "In mano: 5", "Esatto. Casella u: 5" }));
 }
 
 Q_IMPORT_PLUGIN(PluginRegistro)
