@@ -138,6 +138,7 @@ private slots:
     void pallineAnnunciate_data();
     void pallineAnnunciate();
     void pezzoPresoEPosato();
+    void coloritura();
 };
 
 void TestLettore::annuncioUnoPerTurno()
@@ -419,6 +420,30 @@ void TestLettore::pezzoPresoEPosato()
     Lettore::attendi();
     QCOMPARE(lettore.annunci(),
         (QStringList { "In mano: 5", "Sbagliato", "In mano: 5", "Esatto. Casella u: 5" }));
+}
+
+void TestLettore::coloritura()
+{
+    Lettore lettore;
+    Ambiente a;
+    a.programma.stato.SuoniAttivi = false;
+    a.casuale.intero(0, 18);
+    a.casuale.intero(0, 10);
+    a.casuale.intero(37, 101); // 0,37
+    QVERIFY(a.apri("Form100g"));
+    auto* decimo = a.trova<QWidget>("Command1");
+    auto* centesimo = a.trova<QWidget>("Command2");
+    QVERIFY(decimo && centesimo);
+    QCOMPARE(QAccessible::queryAccessibleInterface(decimo)->text(QAccessible::Description),
+        QStringLiteral("Colora il numero 0,37"));
+    QVERIFY(TabFino(decimo));
+    QTest::keyClick(decimo, Qt::Key_Space);
+    Lettore::attendi();
+    QVERIFY(TabFino(centesimo));
+    QTest::keyClick(centesimo, Qt::Key_Return);
+    Lettore::attendi();
+    QCOMPARE(lettore.annunci(),
+        (QStringList { "10 quadretti colorati su 100", "11 quadretti colorati su 100" }));
 }
 
 Q_IMPORT_PLUGIN(PluginRegistro)
