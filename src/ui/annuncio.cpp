@@ -22,7 +22,8 @@ public:
         setObjectName(QLatin1String(nome));
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometry(0, 0, 1, 1);
+        // No size: coming into view and going paints nothing.
+        setGeometry(0, 0, 0, 0);
         // A notification comes into view only to be heard; a status bar is always there.
         setVisible(ruolo != QAccessible::Notification);
     }

@@ -51,17 +51,17 @@ void Form16::NuovoEsercizio()
 {
     apriCompito();
     Text1->clear();
+    const CompitoValore compito = DisegnaCompitoValore(programma_.casuale);
+    mostraNumero(compito.numero);
+    // The digits are not what answers here: only the red one is described.
     for (int posto = 0; posto < NumeroPosti; ++posto) {
         coloraTesto(cifra(posto), false);
         cifra(posto)->setAccessibleDescription(QString());
     }
-    const CompitoValore compito = DisegnaCompitoValore(programma_.casuale);
-    mostraNumero(compito.numero);
     programma_.stato.NumeroCorrente = compito.atteso;
     coloraTesto(cifra(compito.posto), true);
     // A screen reader cannot see the colour: it is told which digit is meant.
-    cifra(compito.posto)->setAccessibleDescription(
-        QStringLiteral("Cifra rossa. ") + cifra(compito.posto)->accessibleDescription());
+    cifra(compito.posto)->setAccessibleDescription(QStringLiteral("Cifra rossa"));
     // Which digit is red, by its order in the number: its place is the question.
     static const std::array<const char*, NumeroPosti> Ordinali { "prima", "seconda", "terza", "quarta",
         "quinta", "sesta" };
