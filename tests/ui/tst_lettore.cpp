@@ -124,6 +124,7 @@ class TestLettore : public QObject {
 private slots:
     void cleanup() { QCOMPARE(FinestreAperte(), 0); }
 
+    void finestraConRuolo();
     void annuncioUnoPerTurno();
     void annuncioSenzaSchermo();
     void annuncioVeloce();
@@ -140,6 +141,19 @@ private slots:
     void pezzoPresoEPosato();
     void coloritura();
 };
+
+void TestLettore::finestraConRuolo()
+{
+    // Only a window is reported to AT-SPI as activated, and so found by Orca.
+    Lettore lettore;
+    Ambiente a;
+    ScriviUnoPiuMeno(a.casuale, 7, 99, 99);
+    QVERIFY(a.apri("Form4"));
+    QAccessibleInterface* finestra = QAccessible::queryAccessibleInterface(a.navigatore.finestra());
+    QVERIFY(finestra);
+    QCOMPARE(finestra->role(), QAccessible::Window);
+    QCOMPARE(finestra->text(QAccessible::Name), QStringLiteral("Virgolandia"));
+}
 
 void TestLettore::annuncioUnoPerTurno()
 {
