@@ -294,6 +294,8 @@ void TestLettore::compitoAllArrivo_data()
         << "Clicca sulla cifra che rappresenta le unità. Numero 0,123";
     QTest::newRow("the red digit, by its order") << "Form16" << QList<int> { 0, 18, 3, 10, 124, 999, 3, 6 }
                                                  << "Text1" << "Valore della cifra rossa, la terza cifra. Numero 12,5";
+    QTest::newRow("a sign, with the two numbers") << "Formmag" << QList<int> { 0, 18, 6, 10, 2, 9, 4, 10, 29, 99 }
+                                                  << "comando(0)" << "maggiore. Confronta 3 e 3";
     QTest::newRow("the step of a sequence") << "Form12" << QList<int> { 8, 9 } << "Text1(0)" << "Passo + 0,9";
 }
 
