@@ -296,6 +296,8 @@ void TestLettore::compitoAllArrivo_data()
                                                  << "Text1" << "Valore della cifra rossa, la terza cifra. Numero 12,5";
     QTest::newRow("a sign, with the two numbers") << "Formmag" << QList<int> { 0, 18, 6, 10, 2, 9, 4, 10, 29, 99 }
                                                   << "comando(0)" << "maggiore. Confronta 3 e 3";
+    QTest::newRow("a place to find") << "FormSimL" << QList<int> { 0, 18, 4, 7 } << "ComandoNumero(0)"
+                                     << "Da trovare: decimo";
     QTest::newRow("the step of a sequence") << "Form12" << QList<int> { 8, 9 } << "Text1(0)" << "Passo + 0,9";
 }
 
