@@ -298,6 +298,10 @@ void TestLettore::compitoAllArrivo_data()
                                                   << "comando(0)" << "maggiore. Confronta 3 e 3";
     QTest::newRow("a place to find") << "FormSimL" << QList<int> { 0, 18, 4, 7 } << "ComandoNumero(0)"
                                      << "Da trovare: decimo";
+    QTest::newRow("divide by 1.000") << "Formd10" << QList<int> { 0, 18, 5, 9, 998, 999, 2, 3 } << "Text1"
+                                     << "9.990 : 1.000 =";
+    QTest::newRow("a fraction") << "Form17" << QList<int> { 0, 18, 2, 5, 44, 99, 0, 3 } << "Text1"
+                                << "45 fratto 10";
     QTest::newRow("the step of a sequence") << "Form12" << QList<int> { 8, 9 } << "Text1(0)" << "Passo + 0,9";
 }
 
