@@ -427,9 +427,6 @@ void TestLettore::pezzoPresoEPosato()
     auto* decimi = a.trova<QWidget>("EtNumero(4)");
     auto* unita = a.trova<QWidget>("EtNumero(3)");
     QVERIFY(cinque && decimi && unita);
-    // Each piece carries the whole number, with its comma, and the keys.
-    const QString descrizione = QAccessible::queryAccessibleInterface(cinque)->text(QAccessible::Description);
-    QVERIFY2(descrizione.startsWith(QStringLiteral("Numero 5,3. Spazio o Invio")), qPrintable(descrizione));
     // Taken, put on a wrong box, taken again and put on its own.
     QVERIFY(TabFino(cinque));
     QTest::keyClick(cinque, Qt::Key_Space);

@@ -232,34 +232,6 @@ void FormCaselleAbaco::disegnaCifre()
     for (std::size_t v = 0; v < virgola.size(); ++v)
         virgola[v]->setVisible(compito.virgola == int(v));
     necessari_ = int(compito.cifre.size());
-    descriviPezzi();
-}
-
-void FormCaselleAbaco::descriviPezzi()
-{
-    // The pieces and the comma as the eye reads them along the row: one number.
-    QList<QWidget*> riga;
-    for (QPushButton* bottone : ComandoNumero)
-        if (!bottone->isHidden())
-            riga << bottone;
-    for (QLabel* segno : virgola)
-        if (segno && !segno->isHidden())
-            riga << segno;
-    std::sort(riga.begin(), riga.end(), [this](const QWidget* a, const QWidget* b) {
-        return tela()->rettangolo(a).left() < tela()->rettangolo(b).left();
-    });
-    QString numero;
-    for (const QWidget* pezzo : riga) {
-        if (const auto* bottone = qobject_cast<const QPushButton*>(pezzo))
-            numero += bottone->text().trimmed();
-        else
-            numero += static_cast<const QLabel*>(pezzo)->text().trimmed();
-    }
-    const QString compito = QStringLiteral(
-        "Numero %1. Spazio o Invio prende la cifra, Tab porta alle caselle, Spazio o Invio la posa.")
-                                .arg(numero);
-    for (QPushButton* bottone : ComandoNumero)
-        DescriviCompito(bottone, compito);
 }
 
 void FormCaselleAbaco::rilasciata(int casella, const Trascinato& pezzo)

@@ -99,8 +99,6 @@ protected:
 private:
     void disegnaSimboli();
     void disegnaCifre();
-    // The number the pieces make, and the keys that move them, at every piece.
-    void descriviPezzi();
     void scriviCasella(int casella, const QString& testo);
     void scriviBottone(QPushButton* bottone, const QString& testo);
 
