@@ -101,7 +101,8 @@ QWidget* SchermoDi(const QWidget* dove)
 RigaLettore* TrovaRiga(const QWidget* dove, const char* nome)
 {
     const QWidget* schermo = dove ? SchermoDi(dove) : nullptr;
-    return schermo ? schermo->findChild<RigaLettore*>(QLatin1String(nome), Qt::FindDirectChildrenOnly) : nullptr;
+    return schermo ? schermo->findChild<RigaLettore*>(QLatin1String(nome), Qt::FindDirectChildrenOnly)
+                   : nullptr;
 }
 
 RigaLettore* Riga(QWidget* dove, const char* nome, QAccessible::Role ruolo)

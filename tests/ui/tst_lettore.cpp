@@ -34,7 +34,8 @@ void Registra(QAccessibleEvent* evento)
     EventoLetto letto { evento->type(), evento->object(), QAccessible::NoRole, {}, {} };
     // A screen reader asks again whatever it hears about, even while screens come and go.
     if (evento->type() != QAccessible::ObjectDestroyed) {
-        if (QAccessibleInterface* interfaccia = evento->accessibleInterface(); interfaccia && interfaccia->isValid()) {
+        if (QAccessibleInterface* interfaccia = evento->accessibleInterface();
+            interfaccia && interfaccia->isValid()) {
             letto.ruolo = interfaccia->role();
             letto.nome = interfaccia->text(QAccessible::Name);
             letto.descrizione = interfaccia->text(QAccessible::Description);
@@ -219,12 +220,13 @@ void TestLettore::verdettoAnnunciato_data()
     QTest::addColumn<QStringList>("annunci");
     QTest::addColumn<QString>("stato");
     // N = 0,99 in every row.
-    QTest::newRow("right") << "Form4" << QStringList { "1" } << QStringList { "Esatto" } << "Esatti 1, Errati 0";
+    QTest::newRow("right") << "Form4" << QStringList { "1" } << QStringList { "Esatto" }
+                           << "Esatti 1, Errati 0";
     QTest::newRow("wrong") << "Form4" << QStringList { "0,100" } << QStringList { "Sbagliato" }
                            << "Esatti 0, Errati 1";
     QTest::newRow("wrong twice, then right")
-        << "Form7" << QStringList { "1", "0,98", "0,99" } << QStringList { "Sbagliato", "Sbagliato", "Esatto" }
-        << "Esatti 1, Errati 2";
+        << "Form7" << QStringList { "1", "0,98", "0,99" }
+        << QStringList { "Sbagliato", "Sbagliato", "Esatto" } << "Esatti 1, Errati 2";
 }
 
 void TestLettore::verdettoAnnunciato()
@@ -287,22 +289,27 @@ void TestLettore::compitoAllArrivo_data()
     QTest::addColumn<QList<int>>("estrazioni"); // pairs: value, out of
     QTest::addColumn<QString>("controllo");
     QTest::addColumn<QString>("compito");
-    QTest::newRow("add one") << "Form4" << QList<int> { 0, 18, 7, 13, 98, 99 } << "Text1" << "0,99 + 0,01 =";
-    QTest::newRow("take one") << "Form6" << QList<int> { 0, 18, 5, 13, 6, 9 } << "Text1" << "8 - 1 =";
+    QTest::newRow("add one") << "Form4" << QList<int> { 0, 18, 7, 13, 98, 99 } << "Text1"
+                             << "0,99 + 0,01 =";
+    QTest::newRow("take one") << "Form6" << QList<int> { 0, 18, 5, 13, 6, 9 } << "Text1"
+                              << "8 - 1 =";
     QTest::newRow("digits, with the instruction and the whole number")
         << "Form11" << QList<int> { 0, 18, 5, 9, 122, 999 } << "Lu1"
         << "Clicca sulla cifra che rappresenta le unità. Numero 0,123";
-    QTest::newRow("the red digit, by its order") << "Form16" << QList<int> { 0, 18, 3, 10, 124, 999, 3, 6 }
-                                                 << "Text1" << "Valore della cifra rossa, la terza cifra. Numero 12,5";
-    QTest::newRow("a sign, with the two numbers") << "Formmag" << QList<int> { 0, 18, 6, 10, 2, 9, 4, 10, 29, 99 }
-                                                  << "comando(0)" << "maggiore. Confronta 3 e 3";
+    QTest::newRow("the red digit, by its order")
+        << "Form16" << QList<int> { 0, 18, 3, 10, 124, 999, 3, 6 } << "Text1"
+        << "Valore della cifra rossa, la terza cifra. Numero 12,5";
+    QTest::newRow("a sign, with the two numbers")
+        << "Formmag" << QList<int> { 0, 18, 6, 10, 2, 9, 4, 10, 29, 99 } << "comando(0)"
+        << "maggiore. Confronta 3 e 3";
     QTest::newRow("a place to find") << "FormSimL" << QList<int> { 0, 18, 4, 7 } << "ComandoNumero(0)"
                                      << "Da trovare: decimo";
     QTest::newRow("divide by 1.000") << "Formd10" << QList<int> { 0, 18, 5, 9, 998, 999, 2, 3 } << "Text1"
                                      << "9.990 : 1.000 =";
     QTest::newRow("a fraction") << "Form17" << QList<int> { 0, 18, 2, 5, 44, 99, 0, 3 } << "Text1"
                                 << "45 fratto 10";
-    QTest::newRow("the step of a sequence") << "Form12" << QList<int> { 8, 9 } << "Text1(0)" << "Passo + 0,9";
+    QTest::newRow("the step of a sequence") << "Form12" << QList<int> { 8, 9 } << "Text1(0)"
+                                            << "Passo + 0,9";
 }
 
 void TestLettore::compitoAllArrivo()
@@ -440,8 +447,8 @@ void TestLettore::pezzoPresoEPosato()
     QVERIFY(TabFino(unita));
     QTest::keyClick(unita, Qt::Key_Space);
     Lettore::attendi();
-    QCOMPARE(lettore.annunci(),
-        (QStringList { "In mano: 5", "Sbagliato", "In mano: 5", "Esatto. Casella u: 5" }));
+    QCOMPARE(
+        lettore.annunci(), (QStringList { "In mano: 5", "Sbagliato", "In mano: 5", "Esatto. Casella u: 5" }));
 }
 
 void TestLettore::coloritura()
@@ -464,8 +471,8 @@ void TestLettore::coloritura()
     QVERIFY(TabFino(centesimo));
     QTest::keyClick(centesimo, Qt::Key_Return);
     Lettore::attendi();
-    QCOMPARE(lettore.annunci(),
-        (QStringList { "10 quadretti colorati su 100", "11 quadretti colorati su 100" }));
+    QCOMPARE(
+        lettore.annunci(), (QStringList { "10 quadretti colorati su 100", "11 quadretti colorati su 100" }));
 }
 
 Q_IMPORT_PLUGIN(PluginRegistro)

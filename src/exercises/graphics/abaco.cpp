@@ -422,7 +422,8 @@ void For9999a::annunciaAsta(int asta)
     const PallineAbaco palline = LeggiPalline(programma_.stato);
     Annuncia(this,
         TestoPalline(asta, palline[std::size_t(asta)]) + QStringLiteral(", numero ")
-            + FormattaNumero(NumeroFisso::daMillesimi(MillesimiDi(palline)), Formato::Intero, Formato::Decimale));
+            + FormattaNumero(
+                NumeroFisso::daMillesimi(MillesimiDi(palline)), Formato::Intero, Formato::Decimale));
 }
 
 void For9999a::Ricomincia()

@@ -195,9 +195,10 @@ void FormColora::Colora(AzioneColore azione)
     coloraPasso(azione);
     // Every press is heard with what is coloured now, also one that colours nothing more.
     Annuncia(this,
-        riga_.unita ? griglia_->accessibleDescription()
-                    : (CelleColorate == 1 ? QStringLiteral("1 quadretto colorato su 100")
-                                          : QStringLiteral("%1 quadretti colorati su 100").arg(CelleColorate)));
+        riga_.unita
+            ? griglia_->accessibleDescription()
+            : (CelleColorate == 1 ? QStringLiteral("1 quadretto colorato su 100")
+                                  : QStringLiteral("%1 quadretti colorati su 100").arg(CelleColorate)));
 }
 
 void FormColora::coloraPasso(AzioneColore azione)

@@ -247,7 +247,7 @@ void FormNumerazione::NuovoEsercizio()
     for (int i = 0; i <= UltimoIndiceCaselle; ++i)
         DescriviCompito(caselle_[std::size_t(i)],
             i == 0 && !compito_.label4.isEmpty() ? compito_.label4.simplified() + QStringLiteral(", ") + passo
-                                                  : passo);
+                                                 : passo);
 
     caselle_[0]->setEnabled(true);
     caselle_[0]->setFocus();

@@ -141,8 +141,7 @@ void SchermoCifre::mostraNumero(const NumeroInCifre& numero)
         etichetta->setText(riga.testo[i]);
         etichetta->setVisible(mostrata);
         if (mostrata && i != IndiceVirgola) {
-            DescriviCompito(etichetta,
-                primaMostrata ? consegna + numeroLetto : numeroLetto);
+            DescriviCompito(etichetta, primaMostrata ? consegna + numeroLetto : numeroLetto);
             primaMostrata = false;
         }
         if (mostrata)

@@ -120,7 +120,8 @@ void Formmag::NuovoEsercizio()
     for (std::size_t i = 0; i < comando.size(); ++i)
         DescriviCompito(comando[i],
             QStringLiteral("%1. Confronta %2 e %3")
-                .arg(QLatin1String(NomiSegni[i]), EtNumero[0]->text().trimmed(), EtNumero[1]->text().trimmed()));
+                .arg(QLatin1String(NomiSegni[i]), EtNumero[0]->text().trimmed(),
+                    EtNumero[1]->text().trimmed()));
 }
 
 void Formmag::comandoClick(int indice)
