@@ -1,5 +1,6 @@
 #include "comune.h"
 
+#include "annuncio.h"
 #include "tela.h"
 
 #include <QLabel>
@@ -12,4 +13,5 @@ void ScriviRigaERisposta(Tela* tela, QLabel* etichetta, QLineEdit* risposta, con
     const int larghezza = Tela::larghezzaTesto(riga, carattere);
     tela->ridimensiona(etichetta, { larghezza, altezzaEtichetta });
     tela->sposta(risposta, { inizio.x() + larghezza, altoRisposta });
+    DescriviCompito(risposta, riga.trimmed());
 }

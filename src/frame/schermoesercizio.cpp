@@ -1,5 +1,6 @@
 #include "schermoesercizio.h"
 
+#include "annuncio.h"
 #include "colori.h"
 #include "controlli.h"
 #include "fuoco.h"
@@ -184,6 +185,8 @@ void SchermoEsercizio::mostraFacce(bool esatto)
 {
     ComandoIconaSi->setVisible(esatto);
     ComandoIconaNo->setVisible(!esatto);
+    // Every verdict shows a face once: it is heard once, whatever the screen.
+    Annuncia(this, esatto ? QStringLiteral("Esatto") : QStringLiteral("Sbagliato"));
 }
 
 void SchermoEsercizio::mostraVerdetto(bool esatto)
@@ -209,12 +212,22 @@ void SchermoEsercizio::conta(bool esatto)
     Conteggio& conteggio = esatto ? programma_.stato.ContaEsatti : programma_.stato.ContaErrati;
     conteggio.aggiungiUno();
     (esatto ? EtichettaEsatti : EtichettaErrati)->setText(TestoConteggio(conteggio));
+    scriviStato();
 }
 
 void SchermoEsercizio::scriviConteggi()
 {
     EtichettaEsatti->setText(QStringLiteral("0"));
     EtichettaErrati->setText(QStringLiteral("0"));
+    scriviStato();
+}
+
+void SchermoEsercizio::scriviStato()
+{
+    // The counts as the labels show them, for a screen reader to read on demand.
+    ScriviStato(this,
+        QStringLiteral("Esatti %1, Errati %2")
+            .arg(EtichettaEsatti->text().trimmed(), EtichettaErrati->text().trimmed()));
 }
 
 void SchermoEsercizio::AzzeraConteggio()

@@ -104,6 +104,7 @@ private:
     void mostraFacce(bool esatto);
     void conta(bool esatto);
     void scriviConteggi();
+    void scriviStato();
     void SuonoEsatto();
     void SuonoErrato();
 

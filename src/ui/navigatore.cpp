@@ -4,6 +4,8 @@
 #include "fuoco.h"
 #include "schermata.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -13,6 +15,29 @@
 #include <QWindow>
 
 #include <optional>
+
+namespace {
+// A screen reader knows a window by its role: a plain widget is a filler, which
+// Qt never reports as activated and Orca never takes for the window in use.
+class FinestraAccessibile final : public QAccessibleWidget {
+public:
+    explicit FinestraAccessibile(QWidget* finestra)
+        : QAccessibleWidget(finestra, QAccessible::Window)
+    {
+    }
+};
+
+QAccessibleInterface* FabbricaFinestra(const QString&, QObject* oggetto);
+
+void InstallaFabbricaFinestra()
+{
+    static const bool installata = [] {
+        QAccessible::installFactory(FabbricaFinestra);
+        return true;
+    }();
+    Q_UNUSED(installata);
+}
+} // namespace
 
 // The program's one top-level window; the screen on view fills it.
 class Finestra : public QWidget {
@@ -133,6 +158,15 @@ private:
     bool esposta_ = false;
 };
 
+namespace {
+QAccessibleInterface* FabbricaFinestra(const QString&, QObject* oggetto)
+{
+    if (auto* finestra = dynamic_cast<Finestra*>(oggetto))
+        return new FinestraAccessibile(finestra);
+    return nullptr;
+}
+} // namespace
+
 Navigatore::Navigatore(std::function<void()> alTermine)
     : alTermine_(std::move(alTermine))
 {
@@ -154,8 +188,11 @@ bool Navigatore::vaiA(const QString& nome)
     if (!nuova)
         return false;
     const bool prima = finestra_.isNull();
-    if (prima)
+    if (prima) {
+        // Before the window is made: Qt keeps the first interface it makes.
+        InstallaFabbricaFinestra();
         finestra_ = new Finestra;
+    }
     finestra_->cambia(nuova);
     if (prima)
         finestra_->mostraPiena();

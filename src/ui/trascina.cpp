@@ -1,5 +1,6 @@
 #include "trascina.h"
 
+#include "annuncio.h"
 #include "controlli.h"
 #include "fuoco.h"
 #include "tastiera.h"
@@ -458,6 +459,8 @@ bool Prendi(QWidget* controllo)
     if (Trascinamento* trascinamento = Trascinamento::seEsiste())
         trascinamento->manoCambiata();
     ManoCambiata(controllo);
+    // Heard after the focus has gone on to the boxes.
+    Annuncia(controllo, QStringLiteral("In mano: ") + DidascaliaDi(controllo).trimmed());
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "colonna.h"
 
+#include "annuncio.h"
 #include "casuale.h"
 #include "controlli.h"
 #include "famiglia.h"
@@ -350,12 +351,22 @@ void FormColonna::mostraNumero(int numero, int millesimi)
 
 void FormColonna::rendiTrascinabili(int numero)
 {
+    // The number, drawn a digit a label, as one text with its comma; and the keys
+    // that do what the instruction on view asks of the mouse.
+    QString intero;
+    for (const Etichetta* pezzo : numeri_[std::size_t(numero)])
+        intero += pezzo->text().trimmed();
+    const QString compito = QStringLiteral("Incolonna il %1 %2, %3. Spazio o Invio prende la cifra, Tab "
+                                           "porta alle caselle, Spazio o Invio la posa.")
+                                .arg(numero == 0 ? QStringLiteral("primo") : QStringLiteral("secondo"),
+                                    QLatin1String(riga_.numero), intero);
     for (int colonna = 0; colonna < Colonne; ++colonna) {
         Etichetta* etichetta = numeri_[std::size_t(numero)][std::size_t(PezzoDellaColonna(colonna))];
         if (etichetta->text().isEmpty())
             continue;
         RendiTrascinabile(etichetta, etichetta->objectName());
         etichetta->setCursor(PuntatoreMano());
+        DescriviCompito(etichetta, compito);
     }
 }
 

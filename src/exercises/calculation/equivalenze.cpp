@@ -1,5 +1,6 @@
 #include "equivalenze.h"
 
+#include "annuncio.h"
 #include "casuale.h"
 #include "controlli.h"
 #include "programma.h"
@@ -166,6 +167,7 @@ void FormeqL::NuovoEsercizio()
     const int altezza = (QFontMetrics(Caratteri::Arial36.aScala(1.0)).height() + 1) * Tela::TwipsPerPixel;
     tela()->ridimensiona(Label3, { larghezza, altezza });
     tela()->sposta(Text1, { PostoLabel3.left() + larghezza, PostoText1.top() });
+    DescriviCompito(Text1, compito.testo.trimmed());
     preparaRisposta();
 }
 

@@ -1,5 +1,6 @@
 #include "abaco.h"
 
+#include "annuncio.h"
 #include "casuale.h"
 #include "controlli.h"
 #include "fuoco.h"
@@ -356,6 +357,7 @@ For9999a::For9999a(Programma& programma, const QString& menuRitorno)
         bottone->setCursor(PuntatoreMano());
         bottone->setToolTip(QStringLiteral(
             "Aggiungi le palline cliccando con il tasto sinistro, toglile cliccando con il destro."));
+        aste_[std::size_t(asta)] = bottone;
         t->piazza(bottone, { Sinistre[std::size_t(asta)], 6600, 975, 735 }, Arial24);
         connect(bottone, &BottoneAsta::premuta, this,
             [this, asta](bool aggiungi) { premutaAsta(asta, aggiungi ? Qt::LeftButton : Qt::RightButton); });
@@ -384,6 +386,11 @@ void For9999a::NuovoEsercizio()
     const CompitoDalNumero compito = DisegnaDalNumero(programma_.casuale);
     programma_.stato.NumeroCorrente = NumeroFisso::daMillesimi(compito.millesimi);
     EtichettaNumero->setText(compito.testo);
+    // The tooltip speaks of mouse buttons; what a screen reader reads speaks of keys.
+    for (QWidget* asta : aste_)
+        DescriviCompito(asta,
+            QStringLiteral("Forma il numero %1. Spazio o Invio aggiunge una pallina, Canc o meno la toglie.")
+                .arg(compito.testo.trimmed()));
 }
 
 void For9999a::premutaAsta(int asta, Qt::MouseButton bottone)
@@ -391,16 +398,31 @@ void For9999a::premutaAsta(int asta, Qt::MouseButton bottone)
     PallineAbaco palline = LeggiPalline(programma_.stato);
     int& conteggio = palline[std::size_t(asta)];
     if (bottone == Qt::LeftButton) {
-        if (conteggio >= PallineAsta)
+        if (conteggio >= PallineAsta) {
+            annunciaAsta(asta);
             return;
+        }
         ++conteggio;
     } else {
-        if (conteggio <= 0)
+        if (conteggio <= 0) {
+            annunciaAsta(asta);
             return;
+        }
         --conteggio;
     }
     ScriviPalline(programma_.stato, palline);
     abaco_.mostra(palline);
+    annunciaAsta(asta);
+}
+
+void For9999a::annunciaAsta(int asta)
+{
+    // Heard also when the rod is full or empty, so that a press is never silent.
+    const PallineAbaco palline = LeggiPalline(programma_.stato);
+    Annuncia(this,
+        TestoPalline(asta, palline[std::size_t(asta)]) + QStringLiteral(", numero ")
+            + FormattaNumero(
+                NumeroFisso::daMillesimi(MillesimiDi(palline)), Formato::Intero, Formato::Decimale));
 }
 
 void For9999a::Ricomincia()

@@ -98,8 +98,12 @@ protected:
     void NuovoEsercizio() override;
 
 private:
+    // A rod's beads and the number built so far, to a screen reader.
+    void annunciaAsta(int asta);
+
     Abaco abaco_;
     QLabel* EtichettaNumero = nullptr;
+    std::array<QWidget*, AsteAbaco> aste_ {};
     QWidget* Bot_ricomincia = nullptr;
     QWidget* BottoneConferma = nullptr;
 };

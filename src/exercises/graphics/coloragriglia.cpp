@@ -1,5 +1,6 @@
 #include "coloragriglia.h"
 
+#include "annuncio.h"
 #include "casuale.h"
 #include "controlli.h"
 #include "famiglia.h"
@@ -161,6 +162,7 @@ FormColora::FormColora(Programma& programma, const RigaColora& riga, const QStri
         coloranti << bottone;
     }
     RaggruppaSimili(coloranti);
+    coloranti_ = coloranti;
 
     BottoneRicomincia = CreaBottoneFigurato(
         t, QStringLiteral("BottoneRicomincia"), QStringLiteral("Ricomincia"), Figura::Ricomincia);
@@ -183,10 +185,23 @@ void FormColora::NuovoEsercizio()
     // On these screens the task value is the count of hundredths itself.
     programma_.stato.NumeroCorrente = NumeroFisso::daIntero(compito.centesimi);
     EtichettaNumero->setText(compito.numero);
+    for (QWidget* bottone : coloranti_)
+        DescriviCompito(bottone, QStringLiteral("Colora il numero ") + compito.numero.trimmed());
     Ricomincia();
 }
 
 void FormColora::Colora(AzioneColore azione)
+{
+    coloraPasso(azione);
+    // Every press is heard with what is coloured now, also one that colours nothing more.
+    Annuncia(this,
+        riga_.unita
+            ? griglia_->accessibleDescription()
+            : (CelleColorate == 1 ? QStringLiteral("1 quadretto colorato su 100")
+                                  : QStringLiteral("%1 quadretti colorati su 100").arg(CelleColorate)));
+}
+
+void FormColora::coloraPasso(AzioneColore azione)
 {
     switch (azione) {
     case AzioneColore::Decimo:

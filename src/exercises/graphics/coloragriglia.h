@@ -78,6 +78,7 @@ protected:
 
 private:
     void Colora(AzioneColore azione);
+    void coloraPasso(AzioneColore azione);
     void Ricomincia();
     void Conferma();
     void Descrivi();
@@ -88,6 +89,7 @@ private:
     Griglia* griglia_ = nullptr;
     int primaCella_ = 0;
     QLabel* EtichettaNumero = nullptr;
+    QList<QWidget*> coloranti_;
     BottoneFigurato* BottoneRicomincia = nullptr;
     BottoneFigurato* BottoneConferma = nullptr;
     int atteso_ = 0;

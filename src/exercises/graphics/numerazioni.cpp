@@ -1,5 +1,6 @@
 #include "numerazioni.h"
 
+#include "annuncio.h"
 #include "casuale.h"
 #include "controlli.h"
 #include "famiglia.h"
@@ -241,6 +242,12 @@ void FormNumerazione::NuovoEsercizio()
     if (!compito_.label4.isEmpty())
         Label4->setText(compito_.label4);
     mostraFigura(compito_.figuraIniziale());
+    // Every box answers the same step; the first also where to start from.
+    const QString passo = QStringLiteral("Passo ") + compito_.label3.trimmed();
+    for (int i = 0; i <= UltimoIndiceCaselle; ++i)
+        DescriviCompito(caselle_[std::size_t(i)],
+            i == 0 && !compito_.label4.isEmpty() ? compito_.label4.simplified() + QStringLiteral(", ") + passo
+                                                 : passo);
 
     caselle_[0]->setEnabled(true);
     caselle_[0]->setFocus();

@@ -1,5 +1,6 @@
 #include "caselleabaco.h"
 
+#include "annuncio.h"
 #include "casuale.h"
 #include "controlli.h"
 #include "programma.h"
@@ -256,6 +257,8 @@ void FormCaselleAbaco::rilasciata(int casella, const Trascinato& pezzo)
     mostraVerdetto(true);
     ++piazzati_;
     scriviCasella(casella, pezzo.didascalia);
+    // Where the piece landed, after the verdict.
+    Annuncia(this, EtNumero[std::size_t(casella)]->accessibleName());
     if (riga_.pezzi == PezziAbaco::Simboli) {
         scriviBottone(bottone, QString());
     } else {

@@ -1,5 +1,6 @@
 #include "cifregrandi.h"
 
+#include "annuncio.h"
 #include "casuale.h"
 #include "controlli.h"
 #include "programma.h"
@@ -120,11 +121,29 @@ void SchermoCifre::attiva()
 void SchermoCifre::mostraNumero(const NumeroInCifre& numero)
 {
     const RigaCifre riga = DisponiCifre(numero);
+    // Drawn a digit a label, the number is also one text with its comma, read
+    // with the box and with each digit; which place a digit holds is the
+    // exercise here, so no digit names it.
+    QString intero;
+    for (const QString& testo : riga.testo)
+        intero += testo.trimmed();
+    const QString numeroLetto = QStringLiteral("Numero ") + intero;
+    Picture1->setAccessibleName(numeroLetto);
+    // The first digit a pupil reaches tells the instruction too.
+    bool primaMostrata = true;
+    QString consegna = consegna_.simplified();
+    if (!consegna.endsWith(QLatin1Char('.')))
+        consegna += QLatin1Char('.');
+    consegna += QLatin1Char(' ');
     for (std::size_t i = 0; i < NumeroEtichette; ++i) {
         Etichetta* etichetta = etichette_[i];
         const bool mostrata = !riga.testo[i].isEmpty();
         etichetta->setText(riga.testo[i]);
         etichetta->setVisible(mostrata);
+        if (mostrata && i != IndiceVirgola) {
+            DescriviCompito(etichetta, primaMostrata ? consegna + numeroLetto : numeroLetto);
+            primaMostrata = false;
+        }
         if (mostrata)
             etichetta->setEnabled(true);
         const QRect posto = tela()->rettangolo(etichetta);

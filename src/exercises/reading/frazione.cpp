@@ -1,5 +1,6 @@
 #include "frazione.h"
 
+#include "annuncio.h"
 #include "casuale.h"
 #include "controlli.h"
 #include "programma.h"
@@ -133,6 +134,8 @@ void Form17::NuovoEsercizio()
     centra(Numeratore, AltoNumeratore);
     centra(Denominatore, AltoDenominatore);
     programma_.stato.NumeroCorrente = compito.valore;
+    DescriviCompito(Text1,
+        QStringLiteral("%1 fratto %2").arg(compito.numeratore.trimmed(), compito.denominatore.trimmed()));
     preparaRisposta();
 }
 

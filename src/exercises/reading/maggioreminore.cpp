@@ -1,5 +1,6 @@
 #include "maggioreminore.h"
 
+#include "annuncio.h"
 #include "comune.h"
 #include "controlli.h"
 #include "fuoco.h"
@@ -115,6 +116,12 @@ void Formmag::NuovoEsercizio()
     EtNumero[0]->setText(TestoConfronto(compito.sinistro));
     EtNumero[1]->setText(TestoConfronto(compito.destro));
     giusto_ = compito.segno;
+    // Each sign is heard with the two numbers it would stand between.
+    for (std::size_t i = 0; i < comando.size(); ++i)
+        DescriviCompito(comando[i],
+            QStringLiteral("%1. Confronta %2 e %3")
+                .arg(QLatin1String(NomiSegni[i]), EtNumero[0]->text().trimmed(),
+                    EtNumero[1]->text().trimmed()));
 }
 
 void Formmag::comandoClick(int indice)

@@ -1,5 +1,6 @@
 #include "parolesimboli.h"
 
+#include "annuncio.h"
 #include "casuale.h"
 #include "colori.h"
 #include "controlli.h"
@@ -65,6 +66,9 @@ void FormParoleSimboli::NuovoEsercizio()
     BottoneAvanti->setEnabled(false);
     corrente_ = compito.indice;
     EtNumero->setText(programma_.stato.NomiPosizioni[std::size_t(corrente_)]);
+    // What is to be found, heard at every button that may be it.
+    for (Bottone* bottone : ComandoNumero)
+        DescriviCompito(bottone, QStringLiteral("Da trovare: ") + EtNumero->text().trimmed());
 }
 
 void FormParoleSimboli::ComandoNumeroClick(int indice)

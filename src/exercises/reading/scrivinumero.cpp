@@ -1,5 +1,6 @@
 #include "scrivinumero.h"
 
+#include "annuncio.h"
 #include "casuale.h"
 #include "controlli.h"
 #include "famiglia.h"
@@ -127,6 +128,7 @@ void FormScritto::NuovoEsercizio()
     programma_.stato.NumeroCorrente = compito.corrente;
     atteso_ = compito.atteso;
     Label3->setText(compito.riga);
+    DescriviCompito(Text1, compito.riga.simplified());
     preparaRisposta();
 }
 

@@ -1,5 +1,6 @@
 #include "valorecifre.h"
 
+#include "annuncio.h"
 #include "casuale.h"
 #include "controlli.h"
 #include "programma.h"
@@ -50,15 +51,25 @@ void Form16::NuovoEsercizio()
 {
     apriCompito();
     Text1->clear();
+    const CompitoValore compito = DisegnaCompitoValore(programma_.casuale);
+    mostraNumero(compito.numero);
+    // The digits are not what answers here: only the red one is described.
     for (int posto = 0; posto < NumeroPosti; ++posto) {
         coloraTesto(cifra(posto), false);
         cifra(posto)->setAccessibleDescription(QString());
     }
-    const CompitoValore compito = DisegnaCompitoValore(programma_.casuale);
-    mostraNumero(compito.numero);
     programma_.stato.NumeroCorrente = compito.atteso;
     coloraTesto(cifra(compito.posto), true);
     // A screen reader cannot see the colour: it is told which digit is meant.
     cifra(compito.posto)->setAccessibleDescription(QStringLiteral("Cifra rossa"));
+    // Which digit is red, by its order in the number: its place is the question.
+    static const std::array<const char*, NumeroPosti> Ordinali { "prima", "seconda", "terza", "quarta",
+        "quinta", "sesta" };
+    int prima = 0;
+    for (int posto = 0; posto < compito.posto; ++posto)
+        prima += compito.numero.mostrata[std::size_t(posto)] ? 1 : 0;
+    DescriviCompito(Text1,
+        QStringLiteral("Valore della cifra rossa, la %1 cifra. %2")
+            .arg(QLatin1String(Ordinali[std::size_t(prima)]), Picture1->accessibleName()));
     preparaRisposta();
 }
