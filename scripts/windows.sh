@@ -97,6 +97,36 @@ SRC
   rm -rf "$bq" "$sorgenti"
 }
 
+# Qt 6.4.2 built with MinGW-w64 leaves Direct2D out (MinGW's Direct2D headers
+# do not agree with Qt's code on exception specifications), and with it Gui's
+# DirectWrite font engine; the Windows platform plugin still refers to that
+# engine, which it uses only when asked for (fontengine=directwrite). Its one
+# file that does is built again without it and takes its place in the plugin.
+ripara_qt() {
+  local plugin=$qt/plugins/platforms/libqwindows.a
+  [ -f "$qt/.virgolandia-riparato" ] && return
+  installa dpkg-dev xz-utils
+  local tmp versione dir
+  tmp=$(mktemp -d)
+  versione=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+  (cd "$tmp" && apt-get source --download-only "qt6-base=$versione" >/dev/null)
+  tar -C "$tmp" -xJf "$tmp"/qt6-base_*.orig.tar.xz --wildcards '*/src/plugins/platforms/windows/*'
+  dir=$(find "$tmp" -type d -path '*/src/plugins/platforms/windows' | head -1)
+  sed -i 's|^#if QT_CONFIG(directwrite3)$|#if 0 // no DirectWrite font engine without Direct2D|' \
+    "$dir/qwindowsintegration.cpp"
+  x86_64-w64-mingw32-g++-posix -std=c++17 -O2 -c "$dir/qwindowsintegration.cpp" \
+    -o "$tmp/qwindowsintegration.cpp.obj" \
+    -DQT_STATIC -DUNICODE -D_UNICODE -DWIN32 -DWINVER=0x0A00 -D_WIN32_WINNT=0x0A00 -DQT_NO_DEBUG \
+    -DQT_NO_CAST_FROM_ASCII -DQT_NO_CAST_TO_ASCII \
+    -I"$qt/include" -I"$qt/include/QtCore" -I"$qt/include/QtCore/6.4.2" -I"$qt/include/QtCore/6.4.2/QtCore" \
+    -I"$qt/include/QtGui" -I"$qt/include/QtGui/6.4.2" -I"$qt/include/QtGui/6.4.2/QtGui" \
+    -I"$qt/mkspecs/win32-g++" -I"$dir"
+  # The member of the same name is replaced.
+  x86_64-w64-mingw32-ar rs "$plugin" "$tmp/qwindowsintegration.cpp.obj"
+  touch "$qt/.virgolandia-riparato"
+  rm -rf "$tmp"
+}
+
 costruisci_programma() {
   installa g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev qt6-base-dev-tools \
     librsvg2-bin icoutils nsis zip unzip
@@ -136,6 +166,7 @@ prova() {
 }
 
 costruisci_qt
+ripara_qt
 [ "$modo" = qt ] && exit 0
 costruisci_programma
 [ "$modo" = test ] && prova

@@ -15,6 +15,9 @@ Xvfb "$schermo" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 programma=""
 finisci() {
+  # What the screen showed at each step, to look at.
+  rm -rf "$build/prova-windows" && mkdir -p "$build/prova-windows"
+  cp "$lavoro"/*.png "$build/prova-windows/" 2>/dev/null || true
   [ -n "$programma" ] && kill "$programma" 2>/dev/null || true
   wineserver -k 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
@@ -25,8 +28,14 @@ export DISPLAY=$schermo
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 passati=0 falliti=0
-esito() { # esito NAME CONDITION-STATUS
+esito() { # esito NAME STATUS
   if [ "$2" = 0 ]; then passati=$((passati + 1)); echo "PASS: $1"; else falliti=$((falliti + 1)); echo "FAIL: $1"; fi
+}
+# verifica NAME COMMAND...: one check, whatever the command answers.
+verifica() {
+  local nome=$1
+  shift
+  if "$@"; then esito "$nome" 0; else esito "$nome" 1; fi
 }
 
 # The screen once it has settled: two screenshots a moment apart that agree.
@@ -74,49 +83,50 @@ gioca() { # gioca LABEL FOLDER-OF-THE-PROGRAM
   strace -f -qq -e trace=openat,newfstatat,stat -o "$lavoro/$nome.strace" \
     wine "$cartella/virgolandia.exe" >/dev/null 2>&1 &
   programma=$!
-  aspetta_finestra; esito "$nome: the window opens" $?
+  verifica "$nome: the window opens" aspetta_finestra
   sleep 1
   foto "$nome-avvio"
-  contiene "$nome-avvio" "Virgolandia"; esito "$nome: the start screen is drawn whole (title)" $?
-  contiene "$nome-avvio" "Avvio"; esito "$nome: the start screen is drawn whole (Avvio)" $?
+  verifica "$nome: the start screen is drawn whole (title)" contiene "$nome-avvio" "Virgolandia"
+  verifica "$nome: the start screen is drawn whole (Avvio)" contiene "$nome-avvio" "Avvio"
 
   # "Avvio", at the middle of its place (3720,5880 4110 x 1515 twips).
   clic 385 442
   foto "$nome-menu"
-  contiene "$nome-menu" "solo numeri"; esito "$nome: Avvio opens the main menu" $?
+  verifica "$nome: Avvio opens the main menu" contiene "$nome-menu" "solo numeri"
 
-  clic 400 106 # "Esercizi con solo numeri"
+  clic 400 174 # "Esercizi con solo numeri" (3750,2040 4500 x 1155 twips)
   foto "$nome-numeri"
-  contiene "$nome-numeri" "Aggiungi un"; esito "$nome: the numbers menu" $?
+  verifica "$nome: the numbers menu" contiene "$nome-numeri" "Aggiungi un"
 
   clic 470 40 # "Aggiungi un'unità"
   foto "$nome-form1"
   local compito
   compito=$(testo "$nome-form1" | grep -o -E '[0-9][0-9.]*(,[0-9]+)? ?\+ ?1 ?=' | head -1 || true)
-  [ -n "$compito" ]; esito "$nome: Form1 shows its task ($compito)" $?
+  verifica "$nome: Form1 shows its task ($compito)" [ -n "$compito" ]
   local numero giusto
-  numero=$(echo "$compito" | grep -o -E '^[0-9.]+(,[0-9]+)?' | tr -d '.')
+  numero=$(echo "$compito" | grep -o -E '^[0-9.]+(,[0-9]+)?' | tr -d '.' || true)
+  [ -n "$numero" ] || numero=0
   giusto=$(python3 -c "import sys; from decimal import Decimal as D; n=D(sys.argv[1].replace(',', '.'))+1; print(str(n).replace('.', ','))" "$numero")
-  [ "$(conteggi "$nome-form1")" = "0 0" ]; esito "$nome: the counts start at 0" $?
+  verifica "$nome: the counts start at 0" [ "$(conteggi "$nome-form1")" = "0 0" ]
 
   scrivi "99999"; tasti Return
   foto "$nome-errata"
-  [ "$(conteggi "$nome-errata")" = "0 1" ]; esito "$nome: a wrong answer counts in Errati ($(conteggi "$nome-errata"))" $?
+  verifica "$nome: a wrong answer counts in Errati ($(conteggi "$nome-errata"))" [ "$(conteggi "$nome-errata")" = "0 1" ]
 
   tasti ctrl+a BackSpace; scrivi "$giusto"; tasti Return
   foto "$nome-giusta"
-  [ "$(conteggi "$nome-giusta")" = "1 1" ]; esito "$nome: the right answer $giusto counts in Esatti ($(conteggi "$nome-giusta"))" $?
+  verifica "$nome: the right answer $giusto counts in Esatti ($(conteggi "$nome-giusta"))" [ "$(conteggi "$nome-giusta")" = "1 1" ]
 
   # "Esci" from the menu bar by keys, then "Sì".
   tasti F10 Left Return
   foto "$nome-domanda"
-  contiene "$nome-domanda" "tornare al men"; esito "$nome: Esci asks to go back" $?
+  verifica "$nome: Esci asks to go back" contiene "$nome-domanda" "tornare al men"
   tasti Return
   foto "$nome-ritorno"
-  contiene "$nome-ritorno" "Aggiungi un"; esito "$nome: Sì goes back to the numbers menu" $?
+  verifica "$nome: Sì goes back to the numbers menu" contiene "$nome-ritorno" "Aggiungi un"
 
-  grep -q "suoni/no.wav\|suoni\\\\\\\\no.wav" "$lavoro/$nome.strace"
-  esito "$nome: the wrong answer's sound is looked for beside the program" $?
+  verifica "$nome: the wrong answer's sound is looked for beside the program" \
+    grep -q -i "$(basename "$cartella")/suoni/no.wav" "$lavoro/$nome.strace"
   kill "$programma" 2>/dev/null || true
   wineserver -k 2>/dev/null || true
   programma=""
@@ -141,14 +151,14 @@ sleep 1
   wine "$portatile/virgolandia.exe" >/dev/null 2>&1 &
   aspetta_finestra || true
   foto stretto-domanda
-  contiene stretto-domanda "Modifico la risoluzione"; esito "narrow display: the question is asked" $?
+  verifica "narrow display: the question is asked" contiene stretto-domanda "Modifico la risoluzione"
   tasti Return
   foto stretto-esito
-  testo stretto-esito | grep -q -i -E "Risoluzione non supportata|Cambio risoluzione OK|Riavviare il sistema"
-  esito "narrow display: the display settings' answer is told ($(testo stretto-esito | grep -o -i -E 'Risoluzione non supportata|Cambio risoluzione OK|Riavviare il sistema' | head -1))" $?
+  risposta=$(testo stretto-esito | grep -o -i -E 'Risoluzione non supportata|Cambio risoluzione OK|Riavviare il sistema' | head -1 || true)
+  verifica "narrow display: the display settings' answer is told ($risposta)" [ -n "$risposta" ]
   tasti Return
   foto stretto-avvio
-  contiene stretto-avvio "Avvio"; esito "narrow display: then the start screen" $?
+  verifica "narrow display: then the start screen" contiene stretto-avvio "Avvio"
   echo "$passati $falliti" > "$lavoro/stretto.conti"
 )
 read -r passati falliti < "$lavoro/stretto.conti"
@@ -160,23 +170,24 @@ rm -rf "$WINEPREFIX/drive_c/users/Niccolò"
 wine "$build/virgolandia-setup.exe" /S >/dev/null 2>&1; wineserver -w
 installata=$(unix 'C:\Program Files\Virgolandia')
 for f in virgolandia.exe LICENSE.txt disinstalla.exe suoni/si1.wav suoni/si2.wav suoni/si3.wav suoni/si4.wav suoni/no.wav; do
-  [ -f "$installata/$f" ]; esito "installer: $f installed" $?
+  verifica "installer: $f installed" [ -f "$installata/$f" ]
 done
 menu=$(unix 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs')
-[ -f "$menu/Virgolandia.lnk" ]; esito "installer: Start-menu entry" $?
-wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Virgolandia' /v UninstallString 2>/dev/null |
-  grep -q disinstalla.exe
-esito "installer: listed in the programs list" $?
+verifica "installer: Start-menu entry" [ -f "$menu/Virgolandia.lnk" ]
+elencato() {
+  wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Virgolandia' /v UninstallString 2>/dev/null |
+    grep -q disinstalla.exe
+}
+verifica "installer: listed in the programs list" elencato
 gioca installata "$installata"
 
 # 4. The uninstaller leaves nothing behind.
 wine "$installata/disinstalla.exe" /S >/dev/null 2>&1; wineserver -w
 for _ in $(seq 40); do [ -e "$installata" ] || break; sleep 0.5; done
-[ ! -e "$installata" ]; esito "uninstaller: the program's folder is gone" $?
-[ ! -e "$menu/Virgolandia.lnk" ]; esito "uninstaller: the Start-menu entry is gone" $?
-! wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Virgolandia' >/dev/null 2>&1
-esito "uninstaller: the programs-list entry is gone" $?
+verifica "uninstaller: the program's folder is gone" [ ! -e "$installata" ]
+verifica "uninstaller: the Start-menu entry is gone" [ ! -e "$menu/Virgolandia.lnk" ]
+non_elencato() { ! elencato; }
+verifica "uninstaller: the programs-list entry is gone" non_elencato
 
-[ "$falliti" = 0 ] || cp "$lavoro"/*.png "$build/" 2>/dev/null || true
 echo "windows: $passati passed, $falliti failed"
 [ "$falliti" = 0 ]

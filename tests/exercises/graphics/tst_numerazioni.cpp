@@ -78,7 +78,7 @@ int Capienza(FiguraNumerazione figura)
 }
 
 // What the picture shows, in tenths or hundredths.
-int Figura(Ambiente& a)
+int FiguraMostrata(Ambiente& a)
 {
     int valore = 0;
     for (Riquadro* unita : a.corrente()->findChildren<Riquadro*>())
@@ -371,7 +371,7 @@ void TestNumerazioni::sequenzaIntera()
     auto figuraAttesa = [&](int i) { return Valore(termini[i]); };
     const NumeroFisso unita = NumeroFisso::daDecimillesimi(
         NumeroFisso::Scala / (schermo == "Form14" || schermo == "Form15" || schermo == "Form19" ? 100 : 10));
-    QCOMPARE(unita * qint16(Figura(a)), figuraAttesa(0));
+    QCOMPARE(unita * qint16(FiguraMostrata(a)), figuraAttesa(0));
 
     for (int i = 0; i <= fine; ++i) {
         DigitaEInvia(Casella(a, i), termini[i]);
@@ -385,7 +385,7 @@ void TestNumerazioni::sequenzaIntera()
             QVERIFY(Casella(a, i + 1)->hasFocus());
             QVERIFY(!avanti->isEnabled());
             // The picture shows the term the pupil is to write next.
-            QCOMPARE(unita * qint16(Figura(a)), figuraAttesa(i + 1));
+            QCOMPARE(unita * qint16(FiguraMostrata(a)), figuraAttesa(i + 1));
         }
     }
     QVERIFY(avanti->isEnabled());
@@ -411,7 +411,7 @@ void TestNumerazioni::caselleGialle()
         const NumeroFisso termine = NumeroFisso::daDecimillesimi(qint64(i) * 19 * 1000);
         DigitaEInvia(Casella(a, i), Testo(termine));
         QCOMPARE(a.programma.stato.ContaEsatti.valore(), i + 1);
-        QCOMPARE(Figura(a), std::min(i + 1, 5) * 19);
+        QCOMPARE(FiguraMostrata(a), std::min(i + 1, 5) * 19);
         QCOMPARE(avanti->isEnabled(), i == UltimoIndiceCaselle);
     }
     QCOMPARE(Casella(a, 18)->text(), "34,2");
@@ -420,7 +420,7 @@ void TestNumerazioni::caselleGialle()
     Scrivi(a.casuale, { 0, 14 }); // 0,6: white to box 16
     QTest::mouseClick(avanti, Qt::LeftButton);
     QVERIFY(a.casuale.vuota());
-    QCOMPARE(Figura(a), 0);
+    QCOMPARE(FiguraMostrata(a), 0);
     for (int i = 0; i <= UltimoIndiceCaselle; ++i) {
         QVERIFY(Casella(a, i)->text().isEmpty());
         QCOMPARE(Casella(a, i)->palette().color(QPalette::Base),
@@ -487,13 +487,13 @@ void TestNumerazioni::erroriEtestiRifiutati()
     QCOMPARE(casella->text(), testo);
     if (!esatto) {
         QVERIFY(casella->hasFocus());
-        QCOMPARE(Figura(a), 9);
+        QCOMPARE(FiguraMostrata(a), 9);
         // Then the right term goes on as usual.
         DigitaEInvia(casella, "0,9");
         QVERIFY(!casella->isEnabled());
         QVERIFY(Casella(a, 2)->hasFocus());
     }
-    QCOMPARE(Figura(a), 18);
+    QCOMPARE(FiguraMostrata(a), 18);
 }
 
 void TestNumerazioni::casellaChiusaNonConta()
@@ -534,7 +534,7 @@ void TestNumerazioni::avantiEsci()
     QCOMPARE(a.messaggi.boxes[0].icona, Icona::Informazione);
     for (const char* termine : { "0", "0,9", "1,80", "2,7" })
         DigitaEInvia(Casella(a, a.programma.stato.ContaEsatti.valore()), termine);
-    QCOMPARE(Figura(a), 270);
+    QCOMPARE(FiguraMostrata(a), 270);
     ScegliVoce(a.corrente(), "MenuAzzera");
     QCOMPARE(a.trova<QLabel>("EtichettaEsatti")->text(), "0");
     QCOMPARE(a.programma.stato.ContaEsatti.valore(), 0);
@@ -542,7 +542,7 @@ void TestNumerazioni::avantiEsci()
     Scrivi(a.casuale, { 0, 3, 0, 9 }); // 0,01
     QTest::mouseClick(a.trova<QToolButton>("BottoneAvanti"), Qt::LeftButton);
     QCOMPARE(a.trova<QLabel>("Label3")->text(), " + 0,01");
-    QCOMPARE(Figura(a), 0);
+    QCOMPARE(FiguraMostrata(a), 0);
     QVERIFY(!a.trova<QToolButton>("BottoneAvanti")->isEnabled());
     QVERIFY(Casella(a, 0)->isEnabled() && Casella(a, 0)->hasFocus());
     QVERIFY(Casella(a, 18)->isVisibleTo(a.corrente()));
@@ -616,7 +616,7 @@ void TestNumerazioni::schermoGrande()
             QVERIFY(passo == 36);
         }
     }
-    QCOMPARE(Figura(a), 30);
+    QCOMPARE(FiguraMostrata(a), 30);
     // The painted picture shows exactly the coloured cells: yellow in cell 29, white in 30.
     QApplication::processEvents();
     auto* unita = a.trova<Riquadro>("Picture1(0)");
