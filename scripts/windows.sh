@@ -159,8 +159,15 @@ prova() {
     wineboot -i >/dev/null 2>&1 || true
     wineserver -w || true
   fi
-  # The test suite on the offscreen platform, each test through Wine.
-  (cd "$build" && ctest --output-on-failure --timeout 600)
+  # The test suite on the offscreen platform, each test through Wine. Qt's
+  # offscreen platform reads its fonts from one folder on Windows: the same
+  # free fonts that fontconfig gives the tests on Debian.
+  installa fonts-comic-neue
+  local fonti=$build/fonti
+  mkdir -p "$fonti"
+  cp /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf /usr/share/fonts/opentype/comic-neue/*.otf \
+    /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf "$fonti/"
+  (cd "$build" && QT_QPA_FONTDIR=$fonti ctest --output-on-failure --timeout 600)
   # The real program, its installer and uninstaller, on a virtual X screen.
   bash "$radice/tests/windows/prova_windows.sh" "$build"
 }
