@@ -67,7 +67,12 @@ void TestNessunFile::soloIlBlocco()
         // The module and the files were found, so the multimedia stack really ran.
         QVERIFY(c.suoni.suona(4));
         QTest::qWait(1500);
+#ifdef Q_OS_WIN
+        // Windows keeps the one copy with a mutex: not even a lock is written.
+        QVERIFY(!QFileInfo::exists(Radice()->filePath("runtime/virgolandia.lock")));
+#else
         QVERIFY(QFileInfo::exists(Radice()->filePath("runtime/virgolandia.lock")));
+#endif
         c.navigatore.termina();
         EliminaRinviati();
     }
