@@ -10,10 +10,6 @@
 
 #include <cstdlib>
 
-// X11 sends a held key as pairs of release and press with one time stamp, and Qt
-// marks them as repeats only when it finds both already queued, which a busy
-// machine defeats. XKB's detectable auto-repeat asks the server, for this
-// program's own connection, to send the repeated presses alone.
 namespace {
 xcb_connection_t* Connessione()
 {
@@ -22,6 +18,10 @@ xcb_connection_t* Connessione()
 }
 } // namespace
 
+// X11 sends a held key as pairs of release and press with one time stamp, and Qt
+// marks them as repeats only when it finds both already queued, which a busy
+// machine defeats. XKB's detectable auto-repeat asks the server, for this
+// program's own connection, to send the repeated presses alone.
 void RipetizioneRilevabile()
 {
     xcb_connection_t* connessione = Connessione();
