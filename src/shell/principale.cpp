@@ -1,9 +1,9 @@
 #include "principale.h"
 
-#include "carattere.h"
 #include "catalogo.h"
 #include "esercizi.h"
 #include "menu.h"
+#include "stilescalato.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -48,7 +48,7 @@ bool Main(Programma& programma, IstanzaUnica& istanza)
             QStringLiteral("Error"));
         return false;
     }
-    RegistraSostituzioniCaratteri();
+    PreparaAspetto();
     CollegaSchermi(programma);
     programma.stato.SuoniAttivi = true;
     return programma.navigatore.vaiA(QLatin1String(NomiSchermi::Avvio));

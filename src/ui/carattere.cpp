@@ -5,9 +5,22 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+QString Famiglia(const char* nome)
+{
+#ifdef Q_OS_WIN
+    // Windows's "MS Sans Serif" is a bitmap font made in a few sizes only; its
+    // TrueType twin has the same shapes and grows with the screen.
+    if (qstrcmp(nome, "MS Sans Serif") == 0)
+        return QStringLiteral("Microsoft Sans Serif");
+#endif
+    return QString::fromLatin1(nome);
+}
+} // namespace
+
 QFont Carattere::aScala(double scala) const
 {
-    QFont font(QString::fromLatin1(famiglia));
+    QFont font(Famiglia(famiglia));
     font.setBold(grassetto);
     // Rounded down, never up: a text scaled with its screen must still fit the box
     // measured for it at the design size.
@@ -17,8 +30,9 @@ QFont Carattere::aScala(double scala) const
 
 void RegistraSostituzioniCaratteri()
 {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-        QStringList { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") });
+    const QStringList sans { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") };
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Microsoft Sans Serif"), sans);
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
         QStringList { QStringLiteral("Comic Neue"), QStringLiteral("Liberation Sans") });

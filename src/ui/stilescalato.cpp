@@ -1,5 +1,7 @@
 #include "stilescalato.h"
 
+#include "carattere.h"
+
 #include <QApplication>
 #include <QFontInfo>
 #include <QIcon>
@@ -95,6 +97,17 @@ QIcon StileScalato::standardIcon(
         grande.addPixmap(immagine);
     }
     return grande.isNull() ? icona : grande;
+}
+
+void PreparaAspetto()
+{
+    static bool fatto = false;
+    if (fatto)
+        return;
+    fatto = true;
+    RegistraSostituzioniCaratteri();
+    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        QApplication::setStyle(QStringLiteral("Fusion"));
 }
 
 void ApplicaStileScalato(QWidget* radice, double scala)

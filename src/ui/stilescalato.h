@@ -36,6 +36,12 @@ private:
     mutable int allaScalaDiProgetto_ = 0;
 };
 
+// The look every window of the run shares: Fusion on every platform, since the
+// scaled style can grow only what its base style measures itself (the Windows
+// styles take part of their sizes from the live system theme), and the free
+// fonts standing in for the Windows ones. Called once, before the first window.
+void PreparaAspetto();
+
 // A widget and every widget inside it in the style of a scale.
 void ApplicaStileScalato(QWidget* radice, double scala);
 // A font grown by a scale, in whole pixels.

@@ -3,6 +3,7 @@
 #include "controlli.h"
 #include "principale.h"
 #include "schermata.h"
+#include "stilescalato.h"
 #include "trascina.h"
 
 #include <QAccessible>
@@ -22,12 +23,15 @@ Ambiente::Ambiente()
     : navigatore([this] { terminato = true; })
     , programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore, risoluzione }
 {
+    // The fonts and style the program itself shows.
+    PreparaAspetto();
     CollegaSchermi(programma);
 }
 
 AmbienteBoxVeri::AmbienteBoxVeri()
     : programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore, risoluzione }
 {
+    PreparaAspetto();
     CollegaSchermi(programma);
 }
 

@@ -1053,7 +1053,7 @@ void TestUi::barraInScala()
         const char* nome;
         int sinistra;
         int larghezza;
-    } voci[] = { { "MenuAzzera", 6, 131 }, { "MenuInformazioni", 143, 111 }, { "mnuEsci", 260, 30 } };
+    } voci[] = { { "MenuAzzera", 6, 118 }, { "MenuInformazioni", 130, 99 }, { "mnuEsci", 235, 29 } };
     for (const auto& voce : voci) {
         const QRect posto = barra->actionGeometry(schermo->findChild<QAction*>(voce.nome));
         verifica(voce.nome, posto.left(), voce.sinistra);
