@@ -22,6 +22,10 @@ QFont Carattere::aScala(double scala) const
 {
     QFont font(Famiglia(famiglia));
     font.setBold(grassetto);
+    // Glyphs fitted to the pixel grid only vertically: text then widens in step
+    // with the screen, as the boxes measured for it do (on Windows, full hinting
+    // rounds every advance and a grown word outgrows its box).
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     // Rounded down, never up: a text scaled with its screen must still fit the box
     // measured for it at the design size.
     font.setPixelSize(std::max(1, int(std::floor(punti * 96.0 / 72.0 * scala + 1e-6))));

@@ -142,6 +142,20 @@ int FinestreAperte()
     return int(QApplication::topLevelWidgets().size());
 }
 
+CarattereDiSistemaFisso::CarattereDiSistemaFisso()
+    : prima_(QApplication::font())
+{
+    QFont carattere(QStringLiteral("DejaVu Sans"));
+    carattere.setPointSizeF(9);
+    carattere.setHintingPreference(QFont::PreferVerticalHinting);
+    QApplication::setFont(carattere);
+}
+
+CarattereDiSistemaFisso::~CarattereDiSistemaFisso()
+{
+    QApplication::setFont(prima_);
+}
+
 bool InScala(int misura, int allaScalaUno, double scala)
 {
     if (scala == 1.0)

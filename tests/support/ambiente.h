@@ -6,6 +6,7 @@
 #include "programma.h"
 #include "schermata.h"
 
+#include <QFont>
 #include <QTest>
 
 class QLineEdit;
@@ -91,6 +92,20 @@ template <typename T> T* Ambiente::trova(const QString& nome) const
         qWarning("no control named %s", qPrintable(nome));
     return controllo;
 }
+
+// While it lives, the application's font is the one Debian's offscreen runs
+// give it, whatever platform runs the test: what a box or a menu measures then
+// depends on the program, not on the system font of the machine.
+class CarattereDiSistemaFisso {
+public:
+    CarattereDiSistemaFisso();
+    ~CarattereDiSistemaFisso();
+    CarattereDiSistemaFisso(const CarattereDiSistemaFisso&) = delete;
+    CarattereDiSistemaFisso& operator=(const CarattereDiSistemaFisso&) = delete;
+
+private:
+    QFont prima_;
+};
 
 // A size measured on a screen scaled from the design: at scale 1 exactly what
 // it is at 800 x 600, at any other within 5 % (and 2 pixels) of that grown.

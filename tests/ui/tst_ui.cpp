@@ -949,6 +949,7 @@ void TestUi::messaggioInScala()
     QFETCH(QRect, box);
     QFETCH(QRect, testo);
     QFETCH(QSize, bottone);
+    const CarattereDiSistemaFisso sistema;
     AmbienteBoxVeri a;
     a.casuale.intero(0, 18);
     a.casuale.intero(5, 13);

@@ -338,7 +338,11 @@ void TestFrazione::frazioneCentrata()
         QCOMPARE(posto.width(), Tela::larghezzaTesto(comeCifre, Caratteri::Arial72));
         QCOMPARE(posto.left(), picture1.left() + (picture1.width() - posto.width()) / 2);
         QCOMPARE(termine->geometry(), PixelDi(posto));
-        QVERIFY(termine->fontMetrics().horizontalAdvance(termine->text()) <= termine->width());
+        QVERIFY2(termine->fontMetrics().horizontalAdvance(termine->text()) <= termine->width(),
+            qPrintable(QStringLiteral("\"%1\": %2 px of text in %3 px")
+                           .arg(termine->text())
+                           .arg(termine->fontMetrics().horizontalAdvance(termine->text()))
+                           .arg(termine->width())));
         QVERIFY(termine->geometry().bottom() <= a.trova<QWidget>("Picture1")->geometry().bottom());
     }
     // The bar spans three digits over 10 and 100, four over 1000: the

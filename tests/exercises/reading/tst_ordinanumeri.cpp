@@ -570,6 +570,7 @@ void TestOrdinaNumeri::segniInScala_data()
 void TestOrdinaNumeri::segniInScala()
 {
     QFETCH(QSize, finestra);
+    const CarattereDiSistemaFisso carattere;
     Ambiente a;
     ScriviNumeri(a.casuale, { 1, 2, 3, 4, 5 });
     QVERIFY(a.apri("Formord"));
