@@ -64,6 +64,28 @@ testo() {
   } | tr -s ' \n' ' '
 }
 contiene() { testo "$1" | grep -qi -- "$2"; }
+# The first button of the numbers menu, read in its place: the whole menu in one
+# reading loses words among the buttons.
+menu_numeri() {
+  convert "$lavoro/$1.png" -crop 180x46+400+16 +repage -resize 300% -colorspace Gray -threshold 50% \
+    "$lavoro/$1-bottone.png"
+  tesseract "$lavoro/$1-bottone.png" - --psm 7 2>/dev/null | grep -qi "Aggiungi un"
+}
+# With no window manager Wine gives a new box the keyboard only once it is
+# clicked, as any window manager would give it at once: a click on the box's
+# top left corner, clear of its buttons (the box is the smallest such window).
+al_box() {
+  local w migliore="" area minima=999999999 X Y WIDTH HEIGHT
+  for w in $(xdotool search --onlyvisible --name "$1"); do
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    area=$((WIDTH * HEIGHT))
+    if [ "$area" -lt "$minima" ]; then minima=$area migliore="$X $Y"; fi
+  done
+  [ -n "$migliore" ] || return 0
+  set -- $migliore
+  xdotool mousemove $(($1 + 6)) $(($2 + 6)) click 1
+  sleep 0.5
+}
 clic() { xdotool mousemove "$1" "$2" click 1; }
 tasti() { xdotool key --delay 120 "$@"; }
 scrivi() { xdotool type --delay 120 "$1"; }
@@ -85,6 +107,50 @@ conta() { # conta SHOT X
   if [ "$(convert "$f" -format '%[fx:mean<0.5]' info:)" = 1 ]; then convert "$f" -negate "$f"; fi
   convert "$f" -bordercolor white -border 40 "$f"
   tesseract "$f" - --psm 7 -c tessedit_char_whitelist=0123456789 2>/dev/null | tr -dc '0-9'
+}
+# Form1's number, read in its own place left of the answer box ("0,3 + 1 ="):
+# tesseract reads the digits, and the marks between them are told by their
+# shape, since it often misses a comma: a small mark that reaches below the
+# digits is the decimal comma, one that does not the thousands' point.
+operazione() { # operazione SHOT
+  local f="$lavoro/$1-compito.png" bordo cifre
+  bordo=$(convert "$lavoro/$1.png" -crop 800x1+0+280 +repage txt:- | awk -F'[ ,:]+' 'NR > 1 {
+      if ($0 ~ / white$/) { if (++n == 20) { print $1 - 19; exit } } else n = 0 }')
+  [ -n "$bordo" ] || return 0
+  convert "$lavoro/$1.png" -crop "$((bordo - 21))x80+20+230" +repage -colorspace Gray -threshold 40% "$f"
+  # White digits on a dark colour become black on white.
+  if [ "$(convert "$f" -format '%[fx:mean<0.5]' info:)" = 1 ]; then convert "$f" -negate "$f"; fi
+  cifre=$(tesseract "$f" - --psm 7 -c tessedit_char_whitelist=0123456789+= 2>/dev/null | tr -d ' \n' | cut -d+ -f1)
+  convert "$f" -negate -define connected-components:verbose=true \
+    -define connected-components:area-threshold=15 -connected-components 8 null: 2>/dev/null |
+    python3 -c '
+import re, sys
+cifre = sys.argv[1]
+pezzi = []
+for riga in sys.stdin:
+    m = re.match(r"\s*\d+: (\d+)x(\d+)\+(\d+)\+(\d+) \S+ \d+ gray\(255\)", riga)
+    if m:
+        w, h, x, y = map(int, m.groups())
+        pezzi.append((x, w, h, y))
+if not pezzi or not cifre:
+    sys.exit(0)
+pezzi.sort()
+alta = max(p[2] for p in pezzi)
+fondo = max(y + h for _, _, h, y in pezzi if h >= 0.8 * alta)
+testo, i = "", 0
+for x, w, h, y in pezzi:
+    if h >= 0.8 * alta:
+        if i == len(cifre):
+            break
+        testo += cifre[i]
+        i += 1
+    elif h < 0.5 * alta:
+        if y + h > fondo + 3:
+            testo += ","
+    else:
+        break  # the plus sign: the number ends here
+if i == len(cifre):
+    print(testo)' "$cifre"
 }
 conteggi() { echo "$(conta "$1" 236) $(conta "$1" 378)"; }
 # A message box is a window of its own.
@@ -110,15 +176,14 @@ gioca() { # gioca LABEL FOLDER-OF-THE-PROGRAM
 
   clic 400 174 # "Esercizi con solo numeri" (3750,2040 4500 x 1155 twips)
   foto "$nome-numeri"
-  verifica "$nome: the numbers menu" contiene "$nome-numeri" "Aggiungi un"
+  verifica "$nome: the numbers menu" menu_numeri "$nome-numeri"
 
   clic 470 40 # "Aggiungi un'unità"
   foto "$nome-form1"
   local compito
-  compito=$(testo "$nome-form1" | grep -o -E '[0-9][0-9.]*(,[0-9]+)? ?\+ ?1 ?=' | head -1 || true)
-  verifica "$nome: Form1 shows its task ($compito)" [ -n "$compito" ]
   local numero giusto
-  numero=$(echo "$compito" | grep -o -E '^[0-9.]+(,[0-9]+)?' | tr -d '.' || true)
+  numero=$(operazione "$nome-form1" | grep -x -E '[0-9]+(,[0-9]+)?' || true)
+  verifica "$nome: Form1 shows its task ($numero + 1 =)" [ -n "$numero" ]
   [ -n "$numero" ] || numero=0
   giusto=$(python3 -c "import sys; from decimal import Decimal as D; n=D(sys.argv[1].replace(',', '.'))+1; print(str(n).replace('.', ','))" "$numero")
   verifica "$nome: the counts start at 0" [ "$(conteggi "$nome-form1")" = "0 0" ]
@@ -135,9 +200,10 @@ gioca() { # gioca LABEL FOLDER-OF-THE-PROGRAM
   tasti F10 Left Return
   foto "$nome-domanda"
   verifica "$nome: Esci asks to go back (a box opens)" box_aperto
+  al_box '^Virgolandia$'
   tasti Return
   foto "$nome-ritorno"
-  verifica "$nome: Sì goes back to the numbers menu" contiene "$nome-ritorno" "Aggiungi un"
+  verifica "$nome: Sì goes back to the numbers menu" menu_numeri "$nome-ritorno"
 
   verifica "$nome: the wrong answer's sound is looked for beside the program" \
     grep -q -i "$(basename "$cartella")/suoni/no.wav" "$lavoro/$nome.strace"
@@ -167,12 +233,11 @@ sleep 1
   foto stretto-domanda
   verifica "narrow display: the question is asked (a box opens)" \
     [ "$(finestre 'software didattico - Ardenzi')" -ge 1 ]
-  # With no window manager the box has the keyboard once it is clicked.
-  xdotool search --onlyvisible --name 'software didattico - Ardenzi' | head -1 | xargs -r xdotool windowfocus
+  al_box 'software didattico - Ardenzi'
   tasti Return
   foto stretto-esito
   verifica "narrow display: the display settings' answer is told (a box opens)" box_aperto
-  xdotool search --onlyvisible --name '^Virgolandia$' | tail -1 | xargs -r xdotool windowfocus
+  al_box '^Virgolandia$'
   tasti Return
   foto stretto-avvio
   verifica "narrow display: then the start screen" contiene stretto-avvio "Avvio"
