@@ -54,7 +54,7 @@ public:
         if (!controllo->isEnabled() || !actionNames().contains(azione) || BloccataDaModale(controllo))
             return;
         if (azione == AzionePrendi)
-            Prendi(controllo);
+            Mano::unica().prendi(controllo);
         else if (a_.esegui)
             a_.esegui(controllo, azione);
         else

@@ -202,7 +202,12 @@ protected:
                 && codice != Qt::Key_Down))
             return false;
         auto* corrente = qobject_cast<QWidget*>(oggetto);
-        if (QWidget* prossimo = vicino(corrente, codice))
+        QList<QWidget*> candidati;
+        for (const QPointer<QWidget>& c : simili_) {
+            if (c && Focalizzabile(c) && c->isVisible())
+                candidati << c;
+        }
+        if (QWidget* prossimo = VicinoConFreccia(candidati, corrente, codice, false, corrente->window()))
             prossimo->setFocus(
                 codice == Qt::Key_Left || codice == Qt::Key_Up ? Qt::BacktabFocusReason : Qt::TabFocusReason);
         // The arrows stay in the group; Tab leaves it.
@@ -210,31 +215,6 @@ protected:
     }
 
 private:
-    QWidget* vicino(QWidget* corrente, int codice) const
-    {
-        QWidget* riferimento = corrente->window();
-        QList<QWidget*> candidati;
-        for (const QPointer<QWidget>& c : simili_) {
-            if (c && (c == corrente || (Focalizzabile(c) && c->isVisible())))
-                candidati << c;
-        }
-        const QList<QWidget*> ordine = OrdineLettura(candidati, riferimento);
-        const qsizetype indice = ordine.indexOf(corrente);
-        auto successivo = [&](int passo) -> QWidget* {
-            const qsizetype i = indice + passo;
-            return i >= 0 && i < ordine.size() ? ordine[i] : nullptr;
-        };
-        if (codice == Qt::Key_Left)
-            return successivo(-1);
-        if (codice == Qt::Key_Right)
-            return successivo(1);
-        const bool su = codice == Qt::Key_Up;
-        if (QWidget* migliore = VicinoVerso(ordine, corrente, su, riferimento))
-            return migliore;
-        // A single row: Up and Down work as Left and Right.
-        return successivo(su ? -1 : 1);
-    }
-
     QList<QPointer<QWidget>> simili_;
 };
 

@@ -33,7 +33,7 @@ std::optional<Trascinato> Mano::pezzo()
 
 bool Mano::prendi(QWidget* controllo)
 {
-    if (!Trascinabile(controllo) || !controllo->isEnabled())
+    if (!Trascinabile(controllo) || !controllo->isEnabled() || BloccataDaModale(controllo))
         return false;
     cambia(Trascinato { DidascaliaDi(controllo), EtichettaDi(controllo), controllo });
     // Heard after the focus has gone on to the boxes.
@@ -41,9 +41,11 @@ bool Mano::prendi(QWidget* controllo)
     return true;
 }
 
-std::optional<Trascinato> Mano::posa()
+std::optional<Trascinato> Mano::posa(const QWidget* casella)
 {
     const std::optional<Trascinato> posato = pezzo();
+    if (!posato || !casella->acceptDrops() || !casella->isEnabled() || BloccataDaModale(casella))
+        return std::nullopt;
     cambia(std::nullopt);
     return posato;
 }
@@ -93,11 +95,6 @@ std::optional<Trascinato> PezzoInMano()
 void SvuotaMano()
 {
     Mano::unica().rimetti();
-}
-
-bool Prendi(QWidget* controllo)
-{
-    return Mano::unica().prendi(controllo);
 }
 
 bool Trascinabile(const QWidget* controllo)

@@ -35,10 +35,12 @@ public:
     // The piece in the hand. A piece whose control is gone (its screen closed) or
     // can no longer be dragged falls out of it, as a mouse could not carry it either.
     std::optional<Trascinato> pezzo();
+    // No road takes or puts down through a message box of another window.
     // Takes a draggable, enabled control; false when it cannot be taken.
     bool prendi(QWidget* controllo);
-    // The piece leaves the hand to be put down on a box.
-    std::optional<Trascinato> posa();
+    // The piece leaves the hand to be put down on this box, if the box takes drops
+    // and is enabled; none when it cannot.
+    std::optional<Trascinato> posa(const QWidget* casella);
     // The piece goes back where it was taken, counting nothing.
     void rimetti();
 
@@ -58,7 +60,6 @@ private:
 // The hand's shorter names, as the screens use them.
 std::optional<Trascinato> PezzoInMano();
 void SvuotaMano();
-bool Prendi(QWidget* controllo);
 
 // Whether a control can be taken into the hand now, and the switch for it (a
 // piece that stops being one falls out of the hand).
@@ -72,8 +73,7 @@ QString DidascaliaDi(const QWidget* controllo);
 // A box open for a piece: it takes drops, is enabled and on view.
 bool CasellaAperta(const QWidget* casella);
 
-// Whether a message box of another window is on view, blocking this control:
-// no road takes, puts down or presses through it.
+// Whether a message box of another window is on view, blocking this control.
 bool BloccataDaModale(const QWidget* controllo);
 // The pointer is a finger or a pen, whose mouse events Qt makes from touch and tablet events.
 bool DaDitoOPenna(const QPointerEvent* evento);

@@ -37,6 +37,29 @@ QRect RettangoloIn(const QWidget* controllo, const QWidget* riferimento)
     return { origine, controllo->size() };
 }
 
+// Among these controls, the nearest one of another row above (or below) `da`,
+// the one straight above or below first; none when there is none that way.
+QWidget* VicinoVerso(const QList<QWidget*>& controlli, const QWidget* da, bool su, const QWidget* riferimento)
+{
+    const QRect partenza = RettangoloIn(da, riferimento);
+    QWidget* migliore = nullptr;
+    qint64 punteggioMigliore = 0;
+    for (QWidget* c : controlli) {
+        const QRect r = RettangoloIn(c, riferimento);
+        if (c == da || StessaRiga(r, partenza)
+            || (su ? r.center().y() >= partenza.center().y() : r.center().y() <= partenza.center().y()))
+            continue;
+        const qint64 dy = std::abs(r.center().y() - partenza.center().y());
+        const qint64 dx = std::abs(r.center().x() - partenza.center().x());
+        const bool allineato = r.left() <= partenza.right() && partenza.left() <= r.right();
+        const qint64 punteggio = allineato ? (dy << 20) + dx : (qint64(1) << 50) + dx * dx + dy * dy;
+        if (!migliore || punteggio < punteggioMigliore) {
+            migliore = c;
+            punteggioMigliore = punteggio;
+        }
+    }
+    return migliore;
+}
 } // namespace
 
 QList<QWidget*> OrdineLettura(QList<QWidget*> controlli, const QWidget* riferimento)
@@ -83,27 +106,6 @@ QList<QWidget*> OrdineLettura(QList<QWidget*> controlli, const QWidget* riferime
     return ordine;
 }
 
-QWidget* VicinoVerso(const QList<QWidget*>& controlli, const QWidget* da, bool su, const QWidget* riferimento)
-{
-    const QRect partenza = RettangoloIn(da, riferimento);
-    QWidget* migliore = nullptr;
-    qint64 punteggioMigliore = 0;
-    for (QWidget* c : controlli) {
-        const QRect r = RettangoloIn(c, riferimento);
-        if (c == da || StessaRiga(r, partenza)
-            || (su ? r.center().y() >= partenza.center().y() : r.center().y() <= partenza.center().y()))
-            continue;
-        const qint64 dy = std::abs(r.center().y() - partenza.center().y());
-        const qint64 dx = std::abs(r.center().x() - partenza.center().x());
-        const bool allineato = r.left() <= partenza.right() && partenza.left() <= r.right();
-        const qint64 punteggio = allineato ? (dy << 20) + dx : (qint64(1) << 50) + dx * dx + dy * dy;
-        if (!migliore || punteggio < punteggioMigliore) {
-            migliore = c;
-            punteggioMigliore = punteggio;
-        }
-    }
-    return migliore;
-}
 
 QWidget* SeguenteInLettura(QList<QWidget*> controlli, QWidget* da, const QWidget* riferimento)
 {
@@ -114,4 +116,26 @@ QWidget* SeguenteInLettura(QList<QWidget*> controlli, QWidget* da, const QWidget
     const QList<QWidget*> ordine = OrdineLettura(controlli, riferimento);
     const qsizetype n = ordine.size();
     return n > 1 ? ordine[(ordine.indexOf(da) + 1) % n] : nullptr;
+}
+
+QWidget* VicinoConFreccia(
+    QList<QWidget*> controlli, QWidget* da, int freccia, bool inGiro, const QWidget* riferimento)
+{
+    if (!controlli.contains(da))
+        controlli << da;
+    const QList<QWidget*> ordine = OrdineLettura(controlli, riferimento);
+    const qsizetype n = ordine.size();
+    const qsizetype indice = ordine.indexOf(da);
+    auto passo = [&](qsizetype verso) -> QWidget* {
+        const qsizetype i = indice + verso;
+        if (inGiro)
+            return ordine[(i + n) % n];
+        return i >= 0 && i < n ? ordine[i] : nullptr;
+    };
+    if (freccia == Qt::Key_Left || freccia == Qt::Key_Right)
+        return passo(freccia == Qt::Key_Right ? 1 : -1);
+    const bool su = freccia == Qt::Key_Up;
+    if (QWidget* vicino = VicinoVerso(ordine, da, su, riferimento))
+        return vicino;
+    return inGiro ? nullptr : passo(su ? -1 : 1);
 }

@@ -12,10 +12,14 @@ class QWidget;
 // line (overlapping it vertically by half the taller's height) wholly left of
 // it. Places are taken relative to `riferimento`.
 QList<QWidget*> OrdineLettura(QList<QWidget*> controlli, const QWidget* riferimento);
-// Among these controls, the nearest one of another row above (or below) `da`,
-// the one straight above or below first; none when there is none that way.
-QWidget* VicinoVerso(
-    const QList<QWidget*>& controlli, const QWidget* da, bool su, const QWidget* riferimento);
+// Where an arrow key (Qt::Key_Left, Right, Up, Down) goes from `da` among these
+// controls: Left and Right to the previous and next in reading order, Up and
+// Down to the nearest control of another row, the one straight above or below
+// first. Round a ring (`inGiro`), Left and Right go on from the ends and Up and
+// Down stay where there is no row that way; along a row or grid they stop at the
+// ends, and Up and Down go as Left and Right where no row is that way.
+QWidget* VicinoConFreccia(
+    QList<QWidget*> controlli, QWidget* da, int freccia, bool inGiro, const QWidget* riferimento);
 // The first of these controls read after `da` (which need not be among them),
 // round from the last to the first; none when there is no other.
 QWidget* SeguenteInLettura(QList<QWidget*> controlli, QWidget* da, const QWidget* riferimento);

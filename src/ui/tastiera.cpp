@@ -72,15 +72,14 @@ protected:
             UsoTastiera(true);
         auto* tasto = static_cast<QKeyEvent*>(evento);
         const bool premente = TastoPremente(tasto->key());
+        if (tipo == QEvent::KeyRelease && !tasto->isAutoRepeat())
+            premuti_.removeAll(tasto->key());
         // Every key from the system reaches a window first, then the control
         // with the focus: a press is judged once, at the window.
         if (oggetto->isWindowType())
             return premente && ripetuto(*tasto);
-        if (tipo == QEvent::KeyRelease) {
-            if (!tasto->isAutoRepeat())
-                premuti_.removeAll(tasto->key());
+        if (tipo == QEvent::KeyRelease)
             return false;
-        }
         // The hand first, at the key's first stop: an ignored key also visits the parents.
         auto* controllo = qobject_cast<QWidget*>(oggetto);
         if (controllo && controllo == QApplication::focusWidget()) {

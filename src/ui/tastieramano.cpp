@@ -1,6 +1,6 @@
 #include "tastieramano.h"
 
-#include "etichetta.h"
+#include "controlli.h"
 #include "fuoco.h"
 #include "tastiera.h"
 
@@ -84,7 +84,7 @@ private:
         if (!nuova || !pezzo->isEnabled())
             return true;
         const std::vector<Etichetta*> caselle = caselleDi(pezzo);
-        if (caselle.empty() || !Prendi(pezzo))
+        if (caselle.empty() || !Mano::unica().prendi(pezzo))
             return true;
         presoDaTastiera_ = pezzo;
         apriCaselle(caselle);
@@ -96,26 +96,24 @@ private:
     bool tastoConPezzo(QWidget* controllo, QKeyEvent* tasto, bool nuova)
     {
         auto* casella = qobject_cast<Etichetta*>(controllo);
-        const auto posto = std::find(caselle_.begin(), caselle_.end(), casella);
-        if (!casella || posto == caselle_.end())
+        if (!casella || std::find(caselle_.begin(), caselle_.end(), casella) == caselle_.end())
             return false;
-        const int indice = int(posto - caselle_.begin());
-        const int quante = int(caselle_.size());
-        switch (tasto->key()) {
+        int freccia = tasto->key();
+        switch (freccia) {
         case Qt::Key_Escape:
             rimettiGiu();
             return true;
         case Qt::Key_Tab:
-            vaiA((indice + 1) % quante);
-            return true;
         case Qt::Key_Backtab:
-            vaiA((indice + quante - 1) % quante);
-            return true;
+            // Tab and Shift+Tab go round the boxes as the arrows along a row.
+            freccia = freccia == Qt::Key_Tab ? Qt::Key_Right : Qt::Key_Left;
+            [[fallthrough]];
         case Qt::Key_Right:
         case Qt::Key_Left:
         case Qt::Key_Up:
         case Qt::Key_Down:
-            vaiVerso(indice, Qt::Key(tasto->key()));
+            if (QWidget* verso = VicinoConFreccia(aperte(), casella, freccia, true, casella->window()))
+                verso->setFocus(Qt::TabFocusReason);
             return true;
         default:
             break;
@@ -174,29 +172,15 @@ private:
         politiche_.clear();
     }
 
-    void vaiA(int indice)
+    // The boxes open for the piece in the hand that still exist.
+    QList<QWidget*> aperte() const
     {
-        if (Etichetta* casella = caselle_[std::size_t(indice)])
-            casella->setFocus(Qt::TabFocusReason);
-    }
-
-    // Left and right along the boxes in reading order, up and down to the
-    // nearest box of another row, as the arrows go over any row of controls.
-    void vaiVerso(int indice, Qt::Key verso)
-    {
-        const int quante = int(caselle_.size());
-        if (verso == Qt::Key_Right || verso == Qt::Key_Left) {
-            vaiA((indice + (verso == Qt::Key_Right ? 1 : quante - 1)) % quante);
-            return;
-        }
         QList<QWidget*> caselle;
         for (Etichetta* casella : caselle_) {
             if (casella)
                 caselle << casella;
         }
-        QWidget* da = caselle_[std::size_t(indice)];
-        if (QWidget* vicina = VicinoVerso(caselle, da, verso == Qt::Key_Up, da->window()))
-            vicina->setFocus(Qt::TabFocusReason);
+        return caselle;
     }
 
     // Puts the piece back where it was taken, and the focus on it.

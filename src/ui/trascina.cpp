@@ -172,8 +172,7 @@ private:
 
     void solleva()
     {
-        if (!sorgente_->isEnabled() || !sorgente_->isVisible() || BloccataDaModale(sorgente_)
-            || !Mano::unica().prendi(sorgente_)) {
+        if (!sorgente_->isVisible() || !Mano::unica().prendi(sorgente_)) {
             annulla();
             return;
         }
@@ -202,7 +201,7 @@ private:
         delete copia_;
         if (!nostro)
             return;
-        if (!casella || BloccataDaModale(casella) || !casella->posa())
+        if (!casella || !casella->posa())
             Mano::unica().rimetti();
     }
 

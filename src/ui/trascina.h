@@ -1,6 +1,6 @@
 #pragma once
 
-#include "etichetta.h"
+#include "controlli.h"
 #include "mano.h"
 
 #include <QRect>

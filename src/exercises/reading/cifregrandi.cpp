@@ -5,7 +5,6 @@
 #include "controlli.h"
 #include "programma.h"
 #include "tela.h"
-#include "etichetta.h"
 
 #include <QLabel>
 

@@ -5,7 +5,6 @@
 #include "fuoco.h"
 #include "programma.h"
 #include "tela.h"
-#include "etichetta.h"
 
 #include <QPushButton>
 

@@ -4,7 +4,6 @@
 #include "casuale.h"
 #include "controlli.h"
 #include "programma.h"
-#include "etichetta.h"
 
 
 namespace {
