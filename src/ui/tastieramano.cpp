@@ -1,6 +1,6 @@
 #include "tastieramano.h"
 
-#include "controlli.h"
+#include "etichetta.h"
 #include "fuoco.h"
 #include "tastiera.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controlli.h"
+#include "etichetta.h"
 #include "mano.h"
 
 #include <QRect>

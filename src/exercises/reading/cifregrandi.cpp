@@ -5,6 +5,7 @@
 #include "controlli.h"
 #include "programma.h"
 #include "tela.h"
+#include "etichetta.h"
 
 #include <QLabel>
 

@@ -5,6 +5,7 @@
 #include "fuoco.h"
 #include "programma.h"
 #include "tela.h"
+#include "etichetta.h"
 
 #include <QPushButton>
 

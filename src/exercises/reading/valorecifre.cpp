@@ -4,6 +4,7 @@
 #include "casuale.h"
 #include "controlli.h"
 #include "programma.h"
+#include "etichetta.h"
 
 
 namespace {
