@@ -27,6 +27,17 @@ inline constexpr double ContrastoMinimo = 4.5;
 // Black or white (&H00000000 or &H00FFFFFF), whichever reads better on this background.
 quint32 TestoSu(quint32 sfondo);
 
+// The program writes colours &H00BBGGRR; drawing takes them as opaque 0xAARRGGBB
+// (the layout of Qt's QRgb). Swapping the red and blue bytes is all the two differ by.
+constexpr quint32 RgbDaBGR(quint32 bgr)
+{
+    return 0xFF000000u | (bgr & 0xFFu) << 16 | (bgr & 0xFF00u) | (bgr >> 16 & 0xFFu);
+}
+constexpr quint32 BGRDaRgb(quint32 rgb)
+{
+    return (rgb & 0xFFu) << 16 | (rgb & 0xFF00u) | (rgb >> 16 & 0xFFu);
+}
+
 // Disabled text the pupil still reads (a term already right, a greyed digit):
 // a dark grey, clearly not the black of an open box, on a box tinted as disabled.
 inline constexpr quint32 TestoSpento = 0x00595959;

@@ -1,9 +1,8 @@
 #include "controlli.h"
 
-#include "colori.h"
-#include "schermata.h"
+#include "accessibile.h"
+#include "mano.h"
 #include "tastiera.h"
-#include "trascina.h"
 
 #include <QCheckBox>
 #include <QFontMetricsF>
@@ -12,8 +11,10 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyleHints>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTimer>
@@ -193,7 +194,11 @@ void CasellaRisposta::focusOutEvent(QFocusEvent* evento)
 Bottone::Bottone(const QString& didascalia, QWidget* parent)
     : QPushButton(didascalia, parent)
 {
-    InstallaFabbrica();
+    DichiaraAccessibile<Bottone>({
+        [](const QWidget*) { return QAccessible::Button; },
+        [](const QWidget*) { return QStringList { QAccessibleActionInterface::pressAction() }; },
+        [](QWidget* w, const QString&) { static_cast<Bottone*>(w)->click(); },
+    });
     InstallaTastiera();
     setAccessibleName(didascalia);
 }
@@ -319,9 +324,98 @@ Bottone* CreaBottoneColorato(QWidget* parent, const QString& nome, const QString
     return bottone;
 }
 
-QColor ColoreTestoSu(QColor sfondo)
+namespace {
+bool TastoSecondaAzione(int tasto)
 {
-    return ColoreDaBGR(TestoSu(BGRDi(sfondo)));
+    return tasto == Qt::Key_Delete || tasto == Qt::Key_Backspace || tasto == Qt::Key_Minus;
+}
+
+bool TastoDoppio(int tasto)
+{
+    return TastoPremente(tasto) || tasto == Qt::Key_Plus || TastoSecondaAzione(tasto);
+}
+} // namespace
+
+BottoneDoppio::BottoneDoppio(const QString& didascalia, const QString& secondaAzione, QWidget* parent)
+    : QPushButton(parent)
+    , secondaAzione_(secondaAzione)
+{
+    DichiaraAccessibile<BottoneDoppio>({
+        [](const QWidget*) { return QAccessible::Button; },
+        [](const QWidget* w) {
+            return QStringList { QAccessibleActionInterface::pressAction(),
+                static_cast<const BottoneDoppio*>(w)->secondaAzione() };
+        },
+        [](QWidget* w, const QString& azione) {
+            emit static_cast<BottoneDoppio*>(w)->premuto(azione != QAccessibleActionInterface::pressAction());
+        },
+    });
+    RinnovaAccessibile(this);
+    InstallaTastiera();
+    setText(didascalia);
+    setAccessibleName(didascalia);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QPushButton::clicked, this, [this] { emit premuto(false); });
+}
+
+void BottoneDoppio::mousePressEvent(QMouseEvent* evento)
+{
+    evento->accept();
+    setDown(true);
+    if (evento->button() == Qt::LeftButton && DaDitoOPenna(evento)) {
+        // A tap presses when it is lifted; held long enough, it is the second action.
+        tenuta_.start(QGuiApplication::styleHints()->mousePressAndHoldInterval(), this);
+        return;
+    }
+    // Any button but the left one gives the second action, as the right one does.
+    emit premuto(evento->button() != Qt::LeftButton);
+}
+
+void BottoneDoppio::mouseReleaseEvent(QMouseEvent* evento)
+{
+    evento->accept();
+    setDown(false);
+    if (tenuta_.isActive()) {
+        tenuta_.stop();
+        if (isEnabled())
+            emit premuto(false);
+    }
+}
+
+void BottoneDoppio::timerEvent(QTimerEvent* evento)
+{
+    if (evento->timerId() != tenuta_.timerId()) {
+        QPushButton::timerEvent(evento);
+        return;
+    }
+    tenuta_.stop();
+    if (isEnabled() && isVisible())
+        emit premuto(true);
+}
+
+void BottoneDoppio::keyPressEvent(QKeyEvent* evento)
+{
+    if (!TastoDoppio(evento->key())) {
+        QPushButton::keyPressEvent(evento);
+        return;
+    }
+    evento->accept();
+    // Once a press, however long the key is held.
+    if (evento->isAutoRepeat())
+        return;
+    setDown(true);
+    emit premuto(TastoSecondaAzione(evento->key()));
+}
+
+void BottoneDoppio::keyReleaseEvent(QKeyEvent* evento)
+{
+    if (!TastoDoppio(evento->key())) {
+        QPushButton::keyReleaseEvent(evento);
+        return;
+    }
+    evento->accept();
+    if (!evento->isAutoRepeat())
+        setDown(false);
 }
 
 CasellaControllo::CasellaControllo(const QString& didascalia, QWidget* parent)

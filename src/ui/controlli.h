@@ -1,11 +1,13 @@
 #pragma once
 
+#include "colore.h"
 #include "figure.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QBasicTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -67,6 +69,33 @@ private:
     QColor colore_;
 };
 
+// A button with a second action beside its press, as the right mouse button
+// gives: the left button, Space, Enter and plus give the press, the right button,
+// a finger or pen held in place, Delete, Backspace and minus the second action,
+// which assistive technology offers by its name. It answers on the press, as a
+// mouse-down does, once however long a key is held; a tap answers when lifted.
+class BottoneDoppio final : public QPushButton {
+    Q_OBJECT
+public:
+    BottoneDoppio(const QString& didascalia, const QString& secondaAzione, QWidget* parent = nullptr);
+    QString secondaAzione() const { return secondaAzione_; }
+
+signals:
+    void premuto(bool seconda);
+
+protected:
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void keyReleaseEvent(QKeyEvent* evento) override;
+    void timerEvent(QTimerEvent* evento) override;
+
+private:
+    QString secondaAzione_;
+    // The program's one press-and-hold: a finger or pen held in place.
+    QBasicTimer tenuta_;
+};
+
 // A check box whose tick grows with its text.
 class CasellaControllo : public QCheckBox {
     Q_OBJECT
@@ -118,9 +147,6 @@ Bottone* CreaBottoneColorato(QWidget* parent, const QString& nome, const QString
 BottoneFigurato* CreaBottoneFigurato(
     QWidget* parent, const QString& nome, const QString& didascalia, Figura figura);
 QCheckBox* CreaCasellaControllo(QWidget* parent, const QString& nome, const QString& didascalia);
-
-// Black or white, whichever reads better on this background.
-QColor ColoreTestoSu(QColor sfondo);
 
 // A label in a thin black frame on a colour of its own (&H00BBGGRR), text centred.
 // A label that paints its own background in these colours.

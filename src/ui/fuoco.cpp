@@ -1,10 +1,7 @@
 #include "fuoco.h"
 
-#include "schermata.h"
 #include "tela.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFocusFrame>
 #include <QGuiApplication>
@@ -21,8 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
-#include <vector>
 
 namespace {
 // The scale of the design the control is drawn at: its canvas's, or for a
@@ -32,8 +27,9 @@ double ScalaDi(const QWidget* controllo)
     for (const QWidget* w = controllo; w; w = w->parentWidget()) {
         if (auto* tela = qobject_cast<const Tela*>(w))
             return tela->scala();
-        if (auto* schermata = qobject_cast<const Schermata*>(w))
-            return schermata->tela()->scala();
+        // The menu bar stands beside its screen's canvas.
+        if (auto* tela = w->findChild<const Tela*>(QString(), Qt::FindDirectChildrenOnly))
+            return tela->scala();
     }
     const QScreen* schermo = controllo->screen();
     return schermo ? std::max(1.0, Tela::scalaPer(schermo->size())) : 1.0;
@@ -176,34 +172,6 @@ void FuocoCambiato(QWidget* vecchio, QWidget* nuovo)
     AnelloFuoco::di(nuovo->window(), true)->segui(nuovo);
 }
 
-struct Posto {
-    QWidget* controllo;
-    QRect rettangolo;
-};
-
-// Two controls on one line: they overlap vertically by at least half the height
-// of the taller, so that a tall picture does not gather everything beside it.
-bool StessaRiga(const QRect& a, const QRect& b)
-{
-    const int sovrapposte = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
-    return sovrapposte > 0 && 2 * sovrapposte >= std::max(a.height(), b.height());
-}
-
-// B is read before A: wholly above it, or on its line and wholly left of it.
-bool LettoPrima(const QRect& b, const QRect& a)
-{
-    return b.bottom() < a.top() || (StessaRiga(a, b) && b.right() < a.left());
-}
-
-QRect RettangoloIn(const QWidget* controllo, const QWidget* riferimento)
-{
-    if (controllo == riferimento)
-        return controllo->rect();
-    const QPoint origine
-        = riferimento->isAncestorOf(controllo) ? controllo->mapTo(riferimento, QPoint()) : controllo->pos();
-    return { origine, controllo->size() };
-}
-
 bool Focalizzabile(const QWidget* controllo)
 {
     return controllo->isEnabled() && (controllo->focusPolicy() & Qt::TabFocus) && !controllo->focusProxy()
@@ -234,7 +202,12 @@ protected:
                 && codice != Qt::Key_Down))
             return false;
         auto* corrente = qobject_cast<QWidget*>(oggetto);
-        if (QWidget* prossimo = vicino(corrente, codice))
+        QList<QWidget*> candidati;
+        for (const QPointer<QWidget>& c : simili_) {
+            if (c && Focalizzabile(c) && c->isVisible())
+                candidati << c;
+        }
+        if (QWidget* prossimo = VicinoConFreccia(candidati, corrente, codice, false, corrente->window()))
             prossimo->setFocus(
                 codice == Qt::Key_Left || codice == Qt::Key_Up ? Qt::BacktabFocusReason : Qt::TabFocusReason);
         // The arrows stay in the group; Tab leaves it.
@@ -242,79 +215,9 @@ protected:
     }
 
 private:
-    QWidget* vicino(QWidget* corrente, int codice) const
-    {
-        QWidget* riferimento = corrente->window();
-        QList<QWidget*> candidati;
-        for (const QPointer<QWidget>& c : simili_) {
-            if (c && (c == corrente || (Focalizzabile(c) && c->isVisible())))
-                candidati << c;
-        }
-        const QList<QWidget*> ordine = OrdineLettura(candidati, riferimento);
-        const qsizetype indice = ordine.indexOf(corrente);
-        auto successivo = [&](int passo) -> QWidget* {
-            const qsizetype i = indice + passo;
-            return i >= 0 && i < ordine.size() ? ordine[i] : nullptr;
-        };
-        if (codice == Qt::Key_Left)
-            return successivo(-1);
-        if (codice == Qt::Key_Right)
-            return successivo(1);
-        const bool su = codice == Qt::Key_Up;
-        if (QWidget* migliore = VicinoVerso(ordine, corrente, su, riferimento))
-            return migliore;
-        // A single row: Up and Down work as Left and Right.
-        return successivo(su ? -1 : 1);
-    }
-
     QList<QPointer<QWidget>> simili_;
 };
 
-// The canvas read in reading order: the children a screen reader walks and the
-// order it walks them in, whatever order they were made in.
-class TelaAccessibile final : public QAccessibleWidget {
-public:
-    explicit TelaAccessibile(QWidget* tela)
-        : QAccessibleWidget(tela, QAccessible::Client)
-    {
-    }
-
-    int childCount() const override { return int(figli().size()); }
-
-    QAccessibleInterface* child(int indice) const override
-    {
-        const QList<QWidget*> lista = figli();
-        return indice >= 0 && indice < lista.size() ? QAccessible::queryAccessibleInterface(lista[indice])
-                                                    : nullptr;
-    }
-
-    int indexOfChild(const QAccessibleInterface* figlio) const override
-    {
-        return figlio ? int(figli().indexOf(qobject_cast<QWidget*>(figlio->object()))) : -1;
-    }
-
-private:
-    QList<QWidget*> figli() const
-    {
-        QList<QWidget*> visibili;
-        QList<QWidget*> nascosti;
-        for (QObject* oggetto : widget()->children()) {
-            auto* w = qobject_cast<QWidget*>(oggetto);
-            // As Qt's own list: no windows, focus frames or menus.
-            if (w && !w->isWindow() && !qobject_cast<QFocusFrame*>(w) && !qobject_cast<QMenu*>(w))
-                (w->isHidden() ? nascosti : visibili) << w;
-        }
-        // What is hidden is not read; it keeps its place after the rest.
-        return OrdineLettura(visibili, widget()) + nascosti;
-    }
-};
-
-QAccessibleInterface* FabbricaTela(const QString&, QObject* oggetto)
-{
-    if (auto* tela = qobject_cast<Tela*>(oggetto))
-        return new TelaAccessibile(tela);
-    return nullptr;
-}
 } // namespace
 
 std::array<int, 3> BandeAnello(const QWidget* controllo)
@@ -374,72 +277,6 @@ void FuocoAlPrimo(QWidget* schermo)
         catena.first()->setFocus(Qt::OtherFocusReason);
 }
 
-QList<QWidget*> OrdineLettura(QList<QWidget*> controlli, const QWidget* riferimento)
-{
-    const std::size_t n = std::size_t(controlli.size());
-    std::vector<Posto> posti;
-    posti.reserve(n);
-    for (QWidget* c : controlli)
-        posti.push_back({ c, RettangoloIn(c, riferimento) });
-    // Whatever the eye reads before a control comes before it; among the
-    // controls free to come next, the highest, then the leftmost.
-    std::vector<int> prima(n, 0);
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t j = 0; j < n; ++j)
-            if (i != j && LettoPrima(posti[j].rettangolo, posti[i].rettangolo))
-                ++prima[i];
-    auto primoDi = [&posti](std::size_t a, std::size_t b) {
-        const QRect& ra = posti[a].rettangolo;
-        const QRect& rb = posti[b].rettangolo;
-        return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
-    };
-    std::vector<bool> messo(n, false);
-    QList<QWidget*> ordine;
-    ordine.reserve(qsizetype(n));
-    for (std::size_t k = 0; k < n; ++k) {
-        std::optional<std::size_t> scelto;
-        std::optional<std::size_t> riserva;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (messo[i])
-                continue;
-            if (!riserva || primoDi(i, *riserva))
-                riserva = i;
-            if (prima[i] == 0 && (!scelto || primoDi(i, *scelto)))
-                scelto = i;
-        }
-        // Places that contradict each other are taken from the top.
-        const std::size_t i = scelto ? *scelto : *riserva;
-        messo[i] = true;
-        ordine << posti[i].controllo;
-        for (std::size_t j = 0; j < n; ++j)
-            if (!messo[j] && LettoPrima(posti[i].rettangolo, posti[j].rettangolo))
-                --prima[j];
-    }
-    return ordine;
-}
-
-QWidget* VicinoVerso(const QList<QWidget*>& controlli, const QWidget* da, bool su, const QWidget* riferimento)
-{
-    const QRect partenza = RettangoloIn(da, riferimento);
-    QWidget* migliore = nullptr;
-    qint64 punteggioMigliore = 0;
-    for (QWidget* c : controlli) {
-        const QRect r = RettangoloIn(c, riferimento);
-        if (c == da || StessaRiga(r, partenza)
-            || (su ? r.center().y() >= partenza.center().y() : r.center().y() <= partenza.center().y()))
-            continue;
-        const qint64 dy = std::abs(r.center().y() - partenza.center().y());
-        const qint64 dx = std::abs(r.center().x() - partenza.center().x());
-        const bool allineato = r.left() <= partenza.right() && partenza.left() <= r.right();
-        const qint64 punteggio = allineato ? (dy << 20) + dx : (qint64(1) << 50) + dx * dx + dy * dy;
-        if (!migliore || punteggio < punteggioMigliore) {
-            migliore = c;
-            punteggioMigliore = punteggio;
-        }
-    }
-    return migliore;
-}
-
 QList<QWidget*> CatenaFuoco(const QWidget* schermo)
 {
     QList<QWidget*> catena;
@@ -487,18 +324,4 @@ void CollegaTastoMenu(QMenuBar* barra)
         QKeyEvent rilasciato(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
         QCoreApplication::sendEvent(bersaglio, &rilasciato);
     });
-}
-
-void InstallaOrdineAccessibile(QWidget* tela)
-{
-    static const bool installata = [] {
-        QAccessible::installFactory(FabbricaTela);
-        return true;
-    }();
-    Q_UNUSED(installata);
-    // Qt keeps the first interface it makes for a widget, which may have been
-    // made while the canvas was still a plain widget being built.
-    QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(tela);
-    if (interfaccia && !dynamic_cast<TelaAccessibile*>(interfaccia))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(interfaccia));
 }

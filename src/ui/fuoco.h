@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ordinelettura.h"
+
 #include <QColor>
 #include <QList>
 
@@ -23,15 +25,6 @@ void UsoTastiera(bool tastiera);
 // with the scale of the canvas the control stands on.
 std::array<int, 3> BandeAnello(const QWidget* controllo);
 
-// Controls in the order the eye reads them, top to bottom and left to right: a
-// control comes after every control wholly above it, and after those on its
-// line (overlapping it vertically by half the taller's height) wholly left of
-// it. Places are taken relative to `riferimento`.
-QList<QWidget*> OrdineLettura(QList<QWidget*> controlli, const QWidget* riferimento);
-// Among these controls, the nearest one of another row above (or below) `da`,
-// the one straight above or below first; none when there is none that way.
-QWidget* VicinoVerso(
-    const QList<QWidget*>& controlli, const QWidget* da, bool su, const QWidget* riferimento);
 // The controls of a screen that Tab reaches now, in reading order.
 QList<QWidget*> CatenaFuoco(const QWidget* schermo);
 // Tab and Shift+Tab inside a screen: the next or previous control of its chain,
@@ -53,7 +46,3 @@ void RaggruppaSimili(const QList<QWidget*>& simili);
 
 // F10 reaches the menu bar, as Alt does: then the arrows, Enter and Escape.
 void CollegaTastoMenu(QMenuBar* barra);
-
-// Gives a canvas an accessible interface whose children are read in reading
-// order, whatever order they were made in.
-void InstallaOrdineAccessibile(QWidget* tela);

@@ -1,11 +1,10 @@
 #include "navigatore.h"
 
+#include "accessibile.h"
 #include "controlli.h"
 #include "fuoco.h"
 #include "schermata.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -16,34 +15,16 @@
 
 #include <optional>
 
-namespace {
-// A screen reader knows a window by its role: a plain widget is a filler, which
-// Qt never reports as activated and Orca never takes for the window in use.
-class FinestraAccessibile final : public QAccessibleWidget {
-public:
-    explicit FinestraAccessibile(QWidget* finestra)
-        : QAccessibleWidget(finestra, QAccessible::Window)
-    {
-    }
-};
-
-QAccessibleInterface* FabbricaFinestra(const QString&, QObject* oggetto);
-
-void InstallaFabbricaFinestra()
-{
-    static const bool installata = [] {
-        QAccessible::installFactory(FabbricaFinestra);
-        return true;
-    }();
-    Q_UNUSED(installata);
-}
-} // namespace
-
 // The program's one top-level window; the screen on view fills it.
 class Finestra : public QWidget {
+    Q_OBJECT
 public:
     Finestra()
     {
+        // A screen reader knows a window by its role: a plain widget is a filler, which
+        // Qt never reports as activated and Orca never takes for the window in use.
+        DichiaraAccessibile<Finestra>({ [](const QWidget*) { return QAccessible::Window; } });
+        RinnovaAccessibile(this);
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         setAttribute(Qt::WA_DeleteOnClose, false);
         setWindowIcon(IconaProgramma());
@@ -158,15 +139,6 @@ private:
     bool esposta_ = false;
 };
 
-namespace {
-QAccessibleInterface* FabbricaFinestra(const QString&, QObject* oggetto)
-{
-    if (auto* finestra = dynamic_cast<Finestra*>(oggetto))
-        return new FinestraAccessibile(finestra);
-    return nullptr;
-}
-} // namespace
-
 Navigatore::Navigatore(std::function<void()> alTermine)
     : alTermine_(std::move(alTermine))
 {
@@ -189,8 +161,6 @@ bool Navigatore::vaiA(const QString& nome)
         return false;
     const bool prima = finestra_.isNull();
     if (prima) {
-        // Before the window is made: Qt keeps the first interface it makes.
-        InstallaFabbricaFinestra();
         finestra_ = new Finestra;
     }
     finestra_->cambia(nuova);
@@ -227,3 +197,5 @@ QWidget* Navigatore::finestra() const
 {
     return finestra_.data();
 }
+
+#include "navigatore.moc"

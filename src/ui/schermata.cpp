@@ -1,12 +1,11 @@
 #include "schermata.h"
 
 #include "carattere.h"
-#include "controlli.h"
 #include "stilescalato.h"
 #include "fuoco.h"
 #include "tastiera.h"
 #include "tela.h"
-#include "trascina.h"
+#include "mano.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,16 +16,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
-
-QColor ColoreDaBGR(quint32 bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-
-quint32 BGRDi(QColor colore)
-{
-    return quint32(colore.red()) | quint32(colore.green()) << 8 | quint32(colore.blue()) << 16;
-}
 
 namespace {
 QSize dimensioneFinestra(Tela::LarghezzaRiferimento, Tela::AltezzaRiferimento);

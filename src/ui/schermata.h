@@ -1,5 +1,7 @@
 #pragma once
 
+#include "colore.h"
+
 #include <QWidget>
 
 class QMenuBar;
@@ -47,7 +49,3 @@ private:
     QMenuBar* barra_ = nullptr;
     Tela* tela_ = nullptr;
 };
-
-// A &H00BBGGRR value as a colour, and back.
-QColor ColoreDaBGR(quint32 bgr);
-quint32 BGRDi(QColor colore);

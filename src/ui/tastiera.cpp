@@ -30,6 +30,12 @@ bool PressioneDiPremuta(const QKeyEvent* evento)
 }
 
 namespace {
+ManoDaTastiera& ManoAffidata()
+{
+    static ManoDaTastiera mano = nullptr;
+    return mano;
+}
+
 class FiltroTasti final : public QObject {
 public:
     explicit FiltroTasti(QObject* parent)
@@ -47,6 +53,7 @@ protected:
         if (tipo == QEvent::ApplicationDeactivate) {
             // The releases of keys held now go to another program.
             tasti_.clear();
+            premuti_.clear();
             return false;
         }
         // Qt drops the keys sent to a window a message box blocks, releases
@@ -63,14 +70,24 @@ protected:
             return false;
         if (tipo == QEvent::KeyPress)
             UsoTastiera(true);
-        const auto* tasto = static_cast<const QKeyEvent*>(evento);
-        if (!TastoPremente(tasto->key()))
-            return false;
+        auto* tasto = static_cast<QKeyEvent*>(evento);
+        const bool premente = TastoPremente(tasto->key());
+        if (tipo == QEvent::KeyRelease && !tasto->isAutoRepeat())
+            premuti_.removeAll(tasto->key());
         // Every key from the system reaches a window first, then the control
         // with the focus: a press is judged once, at the window.
         if (oggetto->isWindowType())
-            return ripetuto(*tasto);
-        if (tipo == QEvent::KeyPress && TastoInvio(tasto->key()) && !tasto->isAutoRepeat())
+            return premente && ripetuto(*tasto);
+        if (tipo == QEvent::KeyRelease)
+            return false;
+        // The hand first, at the key's first stop: an ignored key also visits the parents.
+        auto* controllo = qobject_cast<QWidget*>(oggetto);
+        if (controllo && controllo == QApplication::focusWidget()) {
+            const bool nuova = premente && primaPressione(*tasto);
+            if (ManoAffidata() && ManoAffidata()(controllo, tasto, nuova))
+                return true;
+        }
+        if (premente && TastoInvio(tasto->key()) && !tasto->isAutoRepeat())
             return premi(qobject_cast<QAbstractButton*>(oggetto));
         return false;
     }
@@ -121,6 +138,18 @@ private:
         return ripetuta;
     }
 
+    // Space and Enter together, or held down, are one press.
+    bool primaPressione(const QKeyEvent& tasto)
+    {
+        if (tasto.isAutoRepeat())
+            return false;
+        // A key pressed again without its release seen: only another key held counts.
+        premuti_.removeAll(tasto.key());
+        const bool altroGiu = !premuti_.isEmpty();
+        premuti_ << tasto.key();
+        return !altroGiu;
+    }
+
     static bool premi(QAbstractButton* bottone)
     {
         if (!bottone)
@@ -134,6 +163,8 @@ private:
     }
 
     QHash<int, Stato> tasti_;
+    // The keys that press held on the control with the focus.
+    QList<int> premuti_;
 };
 } // namespace
 
@@ -145,4 +176,9 @@ void InstallaTastiera()
     filtro = new FiltroTasti(qApp);
     qApp->installEventFilter(filtro);
     RipetizioneRilevabile();
+}
+
+void AffidaTastiAllaMano(ManoDaTastiera mano)
+{
+    ManoAffidata() = mano;
 }

@@ -1,8 +1,7 @@
 #include "tela.h"
 
-#include "colori.h"
-#include "schermata.h"
-#include "fuoco.h"
+#include "accessibile.h"
+#include "colore.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -39,7 +38,14 @@ Tela::Tela(QWidget* parent)
     : QWidget(parent)
 {
     ImpostaTestoSpento();
-    InstallaOrdineAccessibile(this);
+    // A screen reader walks the canvas as the eye reads it.
+    DichiaraAccessibile<Tela>({
+        [](const QWidget*) { return QAccessible::Client; },
+        nullptr,
+        nullptr,
+        true,
+    });
+    RinnovaAccessibile(this);
 }
 
 void Tela::piazza(QWidget* controllo, QRect twips, std::optional<Carattere> carattere)

@@ -1,41 +1,15 @@
 #include "trascina.h"
 
-#include "annuncio.h"
-#include "controlli.h"
-#include "fuoco.h"
-#include "tastiera.h"
 #include "tastieramano.h"
 
-#include <QAbstractButton>
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointingDevice>
 #include <QWindow>
 
 namespace {
-const char* const ProprietaEtichetta = "virgolandiaEtichetta";
-const char* const ProprietaTrascinabile = "virgolandiaTrascinabile";
 const char* const ProprietaTrascinatore = "virgolandiaTrascinatore";
-
-// One hand for the whole program, as there is one mouse.
-std::optional<Trascinato>& Mano()
-{
-    static std::optional<Trascinato> mano;
-    return mano;
-}
-
-QString DidascaliaDi(const QWidget* controllo)
-{
-    if (auto* bottone = qobject_cast<const QAbstractButton*>(controllo))
-        return bottone->text();
-    if (auto* etichetta = qobject_cast<const QLabel*>(controllo))
-        return etichetta->text();
-    return QString();
-}
 
 // The picture of the carried piece: above every control of the window, at the
 // canvas's scale as the piece itself is, and invisible to the pointer.
@@ -69,14 +43,18 @@ enum class Fase { Ferma, Premuta, Sollevata, Annullata };
 // hidden or disabled. It needs nothing from the platform but mouse events.
 class Trascinamento final : public QObject {
 public:
+    // Made at the first press on a piece, so that none exists before.
+    static QPointer<Trascinamento>& unico()
+    {
+        static QPointer<Trascinamento> istanza;
+        return istanza;
+    }
     static Trascinamento& istanza()
     {
         if (!unico())
             unico() = new Trascinamento(qApp);
         return *unico();
     }
-    // The hand also serves code with no application: there is no drag to tell then.
-    static Trascinamento* seEsiste() { return unico(); }
 
     void premi(QWidget* controllo, const QMouseEvent* evento)
     {
@@ -92,14 +70,6 @@ public:
     }
 
     bool sollevato() const { return fase_ == Fase::Sollevata; }
-
-    // Someone else changed the hand (a new task, an accessibility action): the
-    // carried piece is no longer the one in it.
-    void manoCambiata()
-    {
-        if (fase_ == Fase::Sollevata && (!Mano() || Mano()->sorgente != sorgente_.data()))
-            annulla();
-    }
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
@@ -171,15 +141,15 @@ protected:
     }
 
 private:
-    static QPointer<Trascinamento>& unico()
-    {
-        static QPointer<Trascinamento> istanza;
-        return istanza;
-    }
-
     explicit Trascinamento(QObject* parent)
         : QObject(parent)
     {
+        // Someone else changed the hand (a new task, an accessibility action):
+        // the carried piece is no longer the one in it.
+        connect(&Mano::unica(), &Mano::cambiata, this, [this](QWidget* pezzo) {
+            if (fase_ == Fase::Sollevata && pezzo != sorgente_)
+                annulla();
+        });
         connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState stato) {
             if (stato != Qt::ApplicationActive)
                 annulla();
@@ -202,8 +172,7 @@ private:
 
     void solleva()
     {
-        if (!sorgente_->isEnabled() || !sorgente_->isVisible() || BloccataDaModale(sorgente_)
-            || !Prendi(sorgente_)) {
+        if (!sorgente_->isVisible() || !Mano::unica().prendi(sorgente_)) {
             annulla();
             return;
         }
@@ -227,13 +196,13 @@ private:
         const bool sottoIlPuntatore = copia.contains(finestra->mapFromGlobal(globale).toPoint());
         Etichetta* casella = sottoIlPuntatore || copia.isEmpty() ? CasellaDiRilascio(finestra, globale)
                                                                  : CasellaSottoCopia(finestra, copia);
-        const bool nostro = Mano() && Mano()->sorgente == sorgente_.data();
+        const bool nostro = nostroInMano();
         fase_ = Fase::Annullata;
         delete copia_;
         if (!nostro)
             return;
-        if (!casella || BloccataDaModale(casella) || !casella->posa())
-            SvuotaMano();
+        if (!casella || !casella->posa())
+            Mano::unica().rimetti();
     }
 
     // The piece goes back: no copy, nothing in the hand; the pointer still down
@@ -242,11 +211,17 @@ private:
     {
         if (fase_ == Fase::Ferma || fase_ == Fase::Annullata)
             return;
-        const bool nostro = fase_ == Fase::Sollevata && Mano() && Mano()->sorgente == sorgente_.data();
+        const bool nostro = fase_ == Fase::Sollevata && nostroInMano();
         fase_ = Fase::Annullata;
         delete copia_;
         if (nostro)
-            SvuotaMano();
+            Mano::unica().rimetti();
+    }
+
+    bool nostroInMano() const
+    {
+        const std::optional<Trascinato> pezzo = Mano::unica().pezzo();
+        return pezzo && pezzo->sorgente == sorgente_.data();
     }
 
     void termina()
@@ -296,21 +271,9 @@ private:
 };
 } // namespace
 
-bool DaDitoOPenna(const QPointerEvent* evento)
-{
-    switch (evento->device() ? evento->device()->type() : QInputDevice::DeviceType::Mouse) {
-    case QInputDevice::DeviceType::TouchScreen:
-    case QInputDevice::DeviceType::Stylus:
-    case QInputDevice::DeviceType::Airbrush:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool PezzoSollevato()
 {
-    const Trascinamento* trascinamento = Trascinamento::seEsiste();
+    const Trascinamento* trascinamento = Trascinamento::unico();
     return trascinamento && trascinamento->sollevato();
 }
 
@@ -330,7 +293,7 @@ Etichetta* CasellaSottoCopia(const QWidget* finestra, QRect copia)
     Etichetta* migliore = nullptr;
     qint64 areaMigliore = 0;
     for (Etichetta* casella : finestra->findChildren<Etichetta*>()) {
-        if (!casella->acceptDrops() || !casella->isEnabled() || !casella->isVisible())
+        if (!CasellaAperta(casella))
             continue;
         const QRect comune = copia.intersected(QRect(casella->mapTo(finestra, QPoint()), casella->size()));
         const qint64 area = comune.isEmpty() ? 0 : qint64(comune.width()) * comune.height();
@@ -342,96 +305,13 @@ Etichetta* CasellaSottoCopia(const QWidget* finestra, QRect copia)
     return migliore;
 }
 
-namespace {
-// Offers to assistive technology what the mouse does on our labels and on
-// draggable controls; everything else keeps Qt's own interface.
-class ControlloAccessibile final : public QAccessibleWidget {
-public:
-    ControlloAccessibile(QWidget* controllo, QAccessible::Role ruolo)
-        : QAccessibleWidget(controllo, ruolo)
-    {
-    }
-
-    QString text(QAccessible::Text tipo) const override
-    {
-        QString testo = QAccessibleWidget::text(tipo);
-        // Digits are shown after a blank; the blank is not read.
-        if (tipo == QAccessible::Name)
-            testo = (testo.isEmpty() ? DidascaliaDi(widget()) : testo).trimmed();
-        return testo;
-    }
-
-    QStringList actionNames() const override
-    {
-        QStringList azioni;
-        if (auto* etichetta = qobject_cast<const Etichetta*>(widget())) {
-            if (etichetta->cliccabile())
-                azioni << pressAction();
-            if (etichetta->acceptDrops())
-                azioni << AzionePosa;
-        } else if (qobject_cast<const QAbstractButton*>(widget()) && !Trascinabile(widget())) {
-            azioni << pressAction();
-        }
-        if (Trascinabile(widget()))
-            azioni << AzionePrendi;
-        return azioni;
-    }
-
-    void doAction(const QString& azione) override
-    {
-        QWidget* controllo = widget();
-        if (!controllo->isEnabled() || !actionNames().contains(azione))
-            return;
-        // A message box on view blocks the screen behind it, for a screen reader as for the mouse.
-        if (BloccataDaModale(controllo))
-            return;
-        if (azione == AzionePrendi) {
-            Prendi(controllo);
-        } else if (auto* etichetta = qobject_cast<Etichetta*>(controllo)) {
-            if (azione == AzionePosa)
-                etichetta->posa();
-            else if (azione == pressAction())
-                emit etichetta->premuta(Qt::LeftButton);
-        } else if (auto* bottone = qobject_cast<QAbstractButton*>(controllo)) {
-            bottone->click();
-        }
-    }
-
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-};
-
-QAccessibleInterface* FabbricaAccessibile(const QString&, QObject* oggetto)
-{
-    auto* controllo = qobject_cast<QWidget*>(oggetto);
-    if (!controllo)
-        return nullptr;
-    // Made for every control of these classes, draggable or not yet: Qt keeps the
-    // first interface it makes for a control, often while it is being built.
-    if (qobject_cast<Etichetta*>(controllo))
-        return new ControlloAccessibile(controllo, QAccessible::StaticText);
-    if (qobject_cast<Bottone*>(controllo))
-        return new ControlloAccessibile(controllo, QAccessible::Button);
-    return nullptr;
-}
-} // namespace
-
-void InstallaFabbrica()
-{
-    static const bool installata = [] {
-        QAccessible::installFactory(FabbricaAccessibile);
-        return true;
-    }();
-    Q_UNUSED(installata);
-}
-
 void RendiTrascinabile(QWidget* controllo, const QString& etichetta)
 {
-    // Qt's own factory answers first for its own classes, which would hide "Prendi".
+    // Qt's own interfaces answer for its own classes, which would hide "Prendi".
     Q_ASSERT_X(!QByteArray(controllo->metaObject()->className()).startsWith('Q'), "RendiTrascinabile",
         "draggable controls must be of the program's own classes (Etichetta, Bottone)");
-    InstallaFabbrica();
     ImpostaEtichetta(controllo, etichetta);
-    controllo->setProperty(ProprietaTrascinabile, true);
+    ImpostaTrascinabile(controllo, true);
     // One filter a control, however often it is made draggable again.
     if (!controllo->property(ProprietaTrascinatore).toBool()) {
         controllo->setProperty(ProprietaTrascinatore, true);
@@ -442,105 +322,6 @@ void RendiTrascinabile(QWidget* controllo, const QString& etichetta)
 
 void FermaTrascinamento(QWidget* controllo)
 {
-    controllo->setProperty(ProprietaTrascinabile, false);
+    ImpostaTrascinabile(controllo, false);
     PezzoPerTastiera(controllo, false);
-}
-
-bool Trascinabile(const QWidget* controllo)
-{
-    return controllo->property(ProprietaTrascinabile).toBool();
-}
-
-bool Prendi(QWidget* controllo)
-{
-    if (!Trascinabile(controllo) || !controllo->isEnabled())
-        return false;
-    Mano() = Trascinato { DidascaliaDi(controllo), EtichettaDi(controllo), controllo };
-    if (Trascinamento* trascinamento = Trascinamento::seEsiste())
-        trascinamento->manoCambiata();
-    ManoCambiata(controllo);
-    // Heard after the focus has gone on to the boxes.
-    Annuncia(controllo, QStringLiteral("In mano: ") + DidascaliaDi(controllo).trimmed());
-    return true;
-}
-
-std::optional<Trascinato> PezzoInMano()
-{
-    // A piece whose control is gone (its screen closed), or can no longer be
-    // dragged, is dropped from the hand, as a mouse could not carry it either.
-    if (Mano()) {
-        auto* sorgente = qobject_cast<QWidget*>(Mano()->sorgente.data());
-        if (!sorgente || !Trascinabile(sorgente)) {
-            Mano().reset();
-            ManoCambiata(nullptr);
-        }
-    }
-    return Mano();
-}
-
-void SvuotaMano()
-{
-    Mano().reset();
-    if (Trascinamento* trascinamento = Trascinamento::seEsiste())
-        trascinamento->manoCambiata();
-    ManoCambiata(nullptr);
-}
-
-bool BloccataDaModale(const QWidget* controllo)
-{
-    QWidget* modale = QApplication::activeModalWidget();
-    return modale && modale != controllo->window();
-}
-
-QString EtichettaDi(const QWidget* controllo)
-{
-    return controllo->property(ProprietaEtichetta).toString();
-}
-
-void ImpostaEtichetta(QWidget* controllo, const QString& etichetta)
-{
-    controllo->setProperty(ProprietaEtichetta, etichetta);
-}
-
-Etichetta::Etichetta(const QString& testo, QWidget* parent)
-    : QLabel(testo, parent)
-{
-    InstallaFabbrica();
-}
-
-bool Etichetta::posa()
-{
-    const std::optional<Trascinato> pezzo = PezzoInMano();
-    if (!acceptDrops() || !isEnabled() || !pezzo)
-        return false;
-    SvuotaMano();
-    // A mouse drop enters the box before it lands.
-    emit sorvolata(*pezzo);
-    emit rilasciata(*pezzo);
-    return true;
-}
-
-void Etichetta::impostaCliccabile(bool cliccabile)
-{
-    cliccabile_ = cliccabile;
-    setFocusPolicy(cliccabile ? Qt::StrongFocus : Qt::NoFocus);
-}
-
-void Etichetta::mousePressEvent(QMouseEvent* evento)
-{
-    QLabel::mousePressEvent(evento);
-    emit premuta(evento->button());
-}
-
-void Etichetta::keyPressEvent(QKeyEvent* evento)
-{
-    const int tasto = evento->key();
-    if (!cliccabile_ || !TastoPremente(tasto)) {
-        QLabel::keyPressEvent(evento);
-        return;
-    }
-    // The left button's road, once a press however long the key is held.
-    evento->accept();
-    if (PressioneDiPremuta(evento))
-        emit premuta(Qt::LeftButton);
 }

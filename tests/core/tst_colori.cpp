@@ -22,6 +22,8 @@ private slots:
     void testoSuColore();
     void testoSpento_data();
     void testoSpento();
+    void ordineDeiByte_data();
+    void ordineDeiByte();
 };
 
 void TestColori::voceDellaTabella_data()
@@ -147,4 +149,25 @@ void TestColori::testoSpento()
 }
 
 QTEST_GUILESS_MAIN(TestColori)
+void TestColori::ordineDeiByte_data()
+{
+    QTest::addColumn<quint32>("bgr");
+    QTest::addColumn<quint32>("rgb");
+    QTest::newRow("red") << quint32(0x000000FF) << quint32(0xFFFF0000);
+    QTest::newRow("green") << quint32(0x0000FF00) << quint32(0xFF00FF00);
+    QTest::newRow("blue") << quint32(0x00FF0000) << quint32(0xFF0000FF);
+    QTest::newRow("orange of the table") << quint32(0x000080FF) << quint32(0xFFFF8000);
+    QTest::newRow("dark grey") << TestoSpento << quint32(0xFF595959);
+}
+
+void TestColori::ordineDeiByte()
+{
+    QFETCH(quint32, bgr);
+    QFETCH(quint32, rgb);
+    QCOMPARE(RgbDaBGR(bgr), rgb);
+    QCOMPARE(BGRDaRgb(rgb), bgr);
+    // Opaque, whatever the alpha byte given.
+    QCOMPARE(BGRDaRgb(rgb & 0x00FFFFFFu), bgr);
+}
+
 #include "tst_colori.moc"

@@ -139,6 +139,8 @@ private slots:
     void asteDaTastiera_data();
     void asteDaTastiera();
     void asteSonoBottoni();
+    void premibiliSonoBottoni_data();
+    void premibiliSonoBottoni();
     void esercizioDalMenu();
     void barraDeiMenuDaTastiera_data();
     void barraDeiMenuDaTastiera();
@@ -455,6 +457,28 @@ void TestTastiera::asteSonoBottoni()
         QVERIFY(azioni.contains(QAccessibleActionInterface::pressAction()));
         QVERIFY(azioni.contains("Togli una pallina"));
     }
+}
+
+void TestTastiera::premibiliSonoBottoni_data()
+{
+    QTest::addColumn<QString>("schermo");
+    QTest::addColumn<QString>("controllo");
+    QTest::addColumn<QString>("azione");
+    // Digits to click, and pieces to take: a screen reader is told they can be pressed.
+    QTest::newRow("Form11: a digit") << "Form11" << "Lu1" << QAccessibleActionInterface::pressAction();
+    QTest::newRow("FormInsL1: a piece") << "FormInsL1" << "ComandoNumero(0)" << QString(AzionePrendi);
+}
+
+void TestTastiera::premibiliSonoBottoni()
+{
+    QFETCH(QString, schermo);
+    QFETCH(QString, controllo);
+    QFETCH(QString, azione);
+    Ambiente a;
+    Apri(a, schermo);
+    QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(a.trova<QWidget>(controllo));
+    QCOMPARE(interfaccia->role(), QAccessible::Button);
+    QVERIFY(interfaccia->actionInterface()->actionNames().contains(azione));
 }
 
 void TestTastiera::esercizioDalMenu()

@@ -5,18 +5,10 @@
 #include "controlli.h"
 #include "fuoco.h"
 #include "programma.h"
-#include "tastiera.h"
 #include "tela.h"
 #include "testonumero.h"
-#include "trascina.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
-#include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QStyleHints>
 #include <QToolButton>
 
 namespace {
@@ -119,46 +111,6 @@ public:
     }
 };
 
-const QString AzioneTogli = QStringLiteral("Togli una pallina");
-
-// A rod's button for assistive technology: a push button that presses (adds a
-// bead) and takes one away.
-class AstaAccessibile final : public QAccessibleWidget {
-public:
-    explicit AstaAccessibile(BottoneAsta* bottone)
-        : QAccessibleWidget(bottone, QAccessible::Button)
-    {
-    }
-
-    QStringList actionNames() const override { return { pressAction(), AzioneTogli }; }
-
-    void doAction(const QString& azione) override
-    {
-        QWidget* controllo = widget();
-        if (!controllo->isEnabled() || !actionNames().contains(azione))
-            return;
-        // A message box on view blocks the screen behind it.
-        if (BloccataDaModale(controllo))
-            return;
-        emit static_cast<BottoneAsta*>(controllo)->premuta(azione == pressAction());
-    }
-
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-};
-
-QAccessibleInterface* FabbricaAsta(const QString&, QObject* oggetto)
-{
-    if (auto* bottone = qobject_cast<BottoneAsta*>(oggetto))
-        return new AstaAccessibile(bottone);
-    return nullptr;
-}
-
-bool TastoTogli(const QKeyEvent* evento)
-{
-    const int codice = evento->key();
-    return codice == Qt::Key_Delete || codice == Qt::Key_Backspace || codice == Qt::Key_Minus;
-}
-
 QString TestoPalline(int asta, int conteggio)
 {
     return QStringLiteral("%1: %2 %3")
@@ -167,86 +119,6 @@ QString TestoPalline(int asta, int conteggio)
         .arg(conteggio == 1 ? QStringLiteral("pallina") : QStringLiteral("palline"));
 }
 } // namespace
-
-BottoneAsta::BottoneAsta(const QString& simbolo, QWidget* parent)
-    : QPushButton(parent)
-{
-    static const bool installata = [] {
-        QAccessible::installFactory(FabbricaAsta);
-        return true;
-    }();
-    Q_UNUSED(installata);
-    // Qt keeps the first interface it makes, perhaps while the button was still a plain one.
-    QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(this);
-    if (interfaccia && !dynamic_cast<AstaAccessibile*>(interfaccia))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(interfaccia));
-    setText(simbolo);
-    setAccessibleName(simbolo);
-    setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QPushButton::clicked, this, [this] { emit premuta(true); });
-}
-
-void BottoneAsta::mousePressEvent(QMouseEvent* evento)
-{
-    evento->accept();
-    setDown(true);
-    if (evento->button() == Qt::LeftButton && DaDitoOPenna(evento)) {
-        // A tap adds when it is lifted; held long enough, it takes one away.
-        tenuta_.start(QGuiApplication::styleHints()->mousePressAndHoldInterval(), this);
-        return;
-    }
-    // Any button but the left one takes away, as the right one does.
-    emit premuta(evento->button() == Qt::LeftButton);
-}
-
-void BottoneAsta::mouseReleaseEvent(QMouseEvent* evento)
-{
-    evento->accept();
-    setDown(false);
-    if (tenuta_.isActive()) {
-        tenuta_.stop();
-        if (isEnabled())
-            emit premuta(true);
-    }
-}
-
-void BottoneAsta::timerEvent(QTimerEvent* evento)
-{
-    if (evento->timerId() != tenuta_.timerId()) {
-        QPushButton::timerEvent(evento);
-        return;
-    }
-    tenuta_.stop();
-    if (isEnabled() && isVisible())
-        emit premuta(false);
-}
-
-void BottoneAsta::keyPressEvent(QKeyEvent* evento)
-{
-    const bool aggiungi = TastoPremente(evento->key()) || evento->key() == Qt::Key_Plus;
-    if (!aggiungi && !TastoTogli(evento)) {
-        QPushButton::keyPressEvent(evento);
-        return;
-    }
-    evento->accept();
-    // One bead a press, however long the key is held.
-    if (evento->isAutoRepeat())
-        return;
-    setDown(true);
-    emit premuta(aggiungi);
-}
-
-void BottoneAsta::keyReleaseEvent(QKeyEvent* evento)
-{
-    const bool nostro = TastoPremente(evento->key()) || evento->key() == Qt::Key_Plus || TastoTogli(evento);
-    if (!nostro) {
-        QPushButton::keyReleaseEvent(evento);
-        return;
-    }
-    evento->accept();
-    if (!evento->isAutoRepeat())
-        setDown(false);
-}
 
 PallineAbaco LeggiPalline(const StatoProgramma& stato)
 {
@@ -352,15 +224,17 @@ For9999a::For9999a(Programma& programma, const QString& menuRitorno)
     static constexpr std::array<int, AsteAbaco> Sinistre { 480, 1680, 3360, 4560, 5760 };
     QList<QWidget*> aste;
     for (int asta = 0; asta < AsteAbaco; ++asta) {
-        auto* bottone = new BottoneAsta(QLatin1String(Simboli[std::size_t(asta)]), t);
+        // The left button adds a bead, the second action takes one away.
+        auto* bottone
+            = new BottoneDoppio(QLatin1String(Simboli[std::size_t(asta)]), QStringLiteral("Togli una pallina"), t);
         bottone->setObjectName(QLatin1String(NomiBottoni[std::size_t(asta)]));
         bottone->setCursor(PuntatoreMano());
         bottone->setToolTip(QStringLiteral(
             "Aggiungi le palline cliccando con il tasto sinistro, toglile cliccando con il destro."));
         aste_[std::size_t(asta)] = bottone;
         t->piazza(bottone, { Sinistre[std::size_t(asta)], 6600, 975, 735 }, Arial24);
-        connect(bottone, &BottoneAsta::premuta, this,
-            [this, asta](bool aggiungi) { premutaAsta(asta, aggiungi ? Qt::LeftButton : Qt::RightButton); });
+        connect(bottone, &BottoneDoppio::premuto, this,
+            [this, asta](bool togli) { premutaAsta(asta, togli ? Qt::RightButton : Qt::LeftButton); });
         aste << bottone;
     }
     RaggruppaSimili(aste);

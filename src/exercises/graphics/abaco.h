@@ -2,8 +2,6 @@
 
 #include "schermoesercizio.h"
 
-#include <QBasicTimer>
-#include <QPushButton>
 #include <QString>
 
 #include <array>
@@ -57,30 +55,6 @@ public:
 private:
     std::array<std::array<QWidget*, PallineAsta>, AsteAbaco> palline_ {};
     std::array<QWidget*, AsteAbaco> fili_ {};
-};
-
-// The button under a rod. The left mouse button, Space and Enter add a bead; the
-// right button and the keys a pupil tries to take one away (Delete, Backspace,
-// minus) take one. It answers on the press, as a mouse-down does; Qt's click
-// (a screen reader's "Press") adds one too.
-class BottoneAsta final : public QPushButton {
-    Q_OBJECT
-public:
-    BottoneAsta(const QString& simbolo, QWidget* parent);
-
-signals:
-    void premuta(bool aggiungi);
-
-protected:
-    void mousePressEvent(QMouseEvent* evento) override;
-    void mouseReleaseEvent(QMouseEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
-    void keyReleaseEvent(QKeyEvent* evento) override;
-    void timerEvent(QTimerEvent* evento) override;
-
-private:
-    // A finger or pen held in place: the touch screen's other button.
-    QBasicTimer tenuta_;
 };
 
 // From the number to the abacus: the pupil adds beads with the left button and

@@ -5,7 +5,7 @@
 #include "controlli.h"
 #include "programma.h"
 #include "tela.h"
-#include "trascina.h"
+#include "etichetta.h"
 
 #include <QLabel>
 

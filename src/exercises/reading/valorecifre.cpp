@@ -4,7 +4,7 @@
 #include "casuale.h"
 #include "controlli.h"
 #include "programma.h"
-#include "trascina.h"
+#include "etichetta.h"
 
 
 namespace {
