@@ -1,4 +1,6 @@
 #include "ambiente.h"
+#include "compiti.h"
+#include "tasti.h"
 #include "tastieramano.h"
 #include "trascina.h"
 
@@ -10,74 +12,6 @@
 #include <QToolButton>
 
 namespace {
-// The draws of the three abacus-box screens: colour, then the seven symbols or one number.
-void ScriviSimboli(CasualeScriptata& casuale)
-{
-    casuale.intero(0, 18);
-    for (int i = 0; i < 7; ++i)
-        casuale.intero(0, 7); // uK, m, c, d, u, da, h
-}
-
-void ScriviCifre(CasualeScriptata& casuale, int unita, int forma, int forme)
-{
-    casuale.intero(0, 18);
-    if (unita >= 0)
-        casuale.intero(unita, 7);
-    for (int cifra : { 5, 3, 7 })
-        casuale.intero(cifra - 1, 9);
-    casuale.intero(forma, forme);
-}
-
-// The column screens: colour, then 12,5 and 3,07.
-void ScriviColonna(CasualeScriptata& casuale)
-{
-    casuale.intero(0, 18);
-    casuale.intero(3, 9);
-    casuale.intero(124, 999);
-    casuale.intero(4, 9);
-    casuale.intero(306, 999);
-}
-
-void ScriviCompito(CasualeScriptata& casuale, const QString& schermo)
-{
-    if (schermo == "FormOrdl")
-        ScriviSimboli(casuale);
-    else if (schermo == "FormInsL1")
-        ScriviCifre(casuale, -1, 3, 6); // 53,7
-    else if (schermo == "FormInsL")
-        ScriviCifre(casuale, 1, 1, 5); // 5,3 hundreds
-    else
-        ScriviColonna(casuale);
-}
-
-QWidget* Fuoco()
-{
-    return QApplication::focusWidget();
-}
-
-// A key pressed and let go where the focus is, as the keyboard does.
-void Premi(Qt::Key tasto)
-{
-    QWidget* fuoco = Fuoco();
-    QVERIFY2(fuoco, "the focus is nowhere");
-    QTest::keyClick(fuoco, tasto);
-}
-
-// Tab until the focus is on the control; false if it never gets there. With no
-// focus yet, the key goes to the window, as a real keyboard's does.
-bool TabFino(const QWidget* controllo, int massimo = 100)
-{
-    for (int i = 0; i < massimo && Fuoco() != controllo; ++i) {
-        QWidget* destinatario = Fuoco() ? Fuoco() : QApplication::activeWindow();
-        if (!destinatario)
-            return false;
-        QTest::keyClick(destinatario, Qt::Key_Tab);
-    }
-    if (Fuoco() != controllo)
-        qWarning() << "focus on" << Fuoco() << "not on" << controllo;
-    return Fuoco() == controllo;
-}
-
 bool Sollevato(const QWidget* pezzo)
 {
     return pezzo->graphicsEffect() != nullptr
@@ -166,7 +100,7 @@ void TestTastieraMano::giocaConLaTastiera()
     QFETCH(QString, schermo);
     const bool colonna = schermo.startsWith("FormCol");
     Ambiente a;
-    ScriviCompito(a.casuale, schermo);
+    QVERIFY(ScriviPrimoCompito(a.casuale, schermo));
     QVERIFY(a.apri(schermo));
 
     // Every piece, from the first: Tab to it, Space, Tab to its box, Enter.
@@ -195,11 +129,10 @@ void TestTastieraMano::giocaConLaTastiera()
     QVERIFY(piazzati > 0);
     if (colonna) {
         // The sum or the difference, typed column by column from the thousandths.
-        const QString cifre = schermo == "FormCola" ? "075510" : "034900";
         a.casuale.intero(0, 4);
-        for (QChar cifra : cifre) {
-            QVERIFY(qobject_cast<QLineEdit*>(Fuoco()));
-            QTest::keyClicks(Fuoco(), QString(cifra));
+        for (const auto& [casella, cifra] : RisposteScritte(schermo)) {
+            QCOMPARE(NomeDelFuoco(), casella);
+            QTest::keyClicks(Fuoco(), cifra);
             Premi(Qt::Key_Return);
         }
     }
@@ -209,7 +142,7 @@ void TestTastieraMano::giocaConLaTastiera()
     QVERIFY(avanti->isEnabled());
 
     // "avanti" by the keyboard: a new task whose first piece can be taken again.
-    ScriviCompito(a.casuale, schermo);
+    QVERIFY(ScriviPrimoCompito(a.casuale, schermo));
     QVERIFY(TabFino(avanti));
     Premi(Qt::Key_Space);
     QVERIFY(!avanti->isEnabled());
@@ -225,7 +158,7 @@ void TestTastieraMano::rimettiGiu()
 {
     QFETCH(QString, schermo);
     Ambiente a;
-    ScriviCompito(a.casuale, schermo);
+    QVERIFY(ScriviPrimoCompito(a.casuale, schermo));
     QVERIFY(a.apri(schermo));
     auto [pezzo, casella] = DaPiazzare(a).front();
     QVERIFY(TabFino(pezzo));
@@ -250,7 +183,7 @@ void TestTastieraMano::tabCentoVolte()
 {
     QFETCH(QString, schermo);
     Ambiente a;
-    ScriviCompito(a.casuale, schermo);
+    QVERIFY(ScriviPrimoCompito(a.casuale, schermo));
     QVERIFY(a.apri(schermo));
     QWidget* pezzo = DaPiazzare(a).front().first;
     QVERIFY(TabFino(pezzo));
@@ -275,7 +208,7 @@ void TestTastieraMano::tabCentoVolte()
 void TestTastieraMano::spazioEInvioInsieme()
 {
     Ambiente a;
-    ScriviCompito(a.casuale, "FormOrdl");
+    QVERIFY(ScriviPrimoCompito(a.casuale, "FormOrdl"));
     QVERIFY(a.apri("FormOrdl"));
     // The piece whose box is not the first one.
     auto [pezzo, giusta] = DaPiazzare(a).at(1);
@@ -305,7 +238,7 @@ void TestTastieraMano::rilascioPerso()
 {
     // A release that never came (it went to another program) does not lock the key.
     Ambiente a;
-    ScriviCompito(a.casuale, "FormOrdl");
+    QVERIFY(ScriviPrimoCompito(a.casuale, "FormOrdl"));
     QVERIFY(a.apri("FormOrdl"));
     QWidget* pezzo = DaPiazzare(a).front().first;
     QVERIFY(TabFino(pezzo));
@@ -322,7 +255,7 @@ void TestTastieraMano::rilascioPerso()
 void TestTastieraMano::frecce()
 {
     Ambiente a;
-    ScriviCompito(a.casuale, "FormCola");
+    QVERIFY(ScriviPrimoCompito(a.casuale, "FormCola"));
     QVERIFY(a.apri("FormCola"));
     auto [pezzo, casella] = DaPiazzare(a).front();
     QVERIFY(TabFino(pezzo));
@@ -361,7 +294,7 @@ void TestTastieraMano::esciConPezzoInMano()
 {
     QFETCH(bool, esce);
     Ambiente a;
-    ScriviCompito(a.casuale, "FormInsL");
+    QVERIFY(ScriviPrimoCompito(a.casuale, "FormInsL"));
     QVERIFY(a.apri("FormInsL"));
     auto [pezzo, casella] = DaPiazzare(a).front();
     QVERIFY(TabFino(pezzo));
@@ -392,7 +325,7 @@ void TestTastieraMano::esciConPezzoInMano()
 void TestTastieraMano::avantiConPezzoInMano()
 {
     Ambiente a;
-    ScriviCompito(a.casuale, "FormOrdl");
+    QVERIFY(ScriviPrimoCompito(a.casuale, "FormOrdl"));
     QVERIFY(a.apri("FormOrdl"));
     int passo = 0;
     for (QList coppie = DaPiazzare(a); !coppie.isEmpty(); coppie = DaPiazzare(a)) {
@@ -411,7 +344,7 @@ void TestTastieraMano::avantiConPezzoInMano()
     QVERIFY(Sollevato(vuoto));
     QWidget* casella = Fuoco();
     // "avanti" pressed meanwhile (here through accessibility): a new task, the hand empty.
-    ScriviCompito(a.casuale, "FormOrdl");
+    QVERIFY(ScriviPrimoCompito(a.casuale, "FormOrdl"));
     QVERIFY(PremiAccessibile(a.trova<QWidget>("BottoneAvanti")));
     QVERIFY(!PezzoInMano());
     QVERIFY(!Sollevato(vuoto));
@@ -433,7 +366,7 @@ void TestTastieraMano::lettoreDiSchermo()
     // What a screen reader reads of the piece (its description changes as it is
     // taken, which Qt sends to assistive technology) and of the box with the focus.
     Ambiente a;
-    ScriviCompito(a.casuale, "FormInsL1");
+    QVERIFY(ScriviPrimoCompito(a.casuale, "FormInsL1"));
     QVERIFY(a.apri("FormInsL1"));
     auto [pezzo, casella] = DaPiazzare(a).front();
     QVERIFY(TabFino(pezzo));
