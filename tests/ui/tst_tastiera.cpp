@@ -754,6 +754,16 @@ void TestTastiera::ordineScrittoAMano_data()
                                           "Command9", "Command4", "Command12", "Command11", "Command23",
                                           "Command10", "Command24", "Command20", "Command22", "Command5",
                                           "Check1", "Command6", "Command1" };
+    // Three signs on one line, the middle one 2 px lower than the others.
+    QTest::newRow("signs on one line") << "Formmag" << QStringList { "comando(0)", "comando(1)", "comando(2)" };
+    // The hundredth's button beside the taller "Ricomincia", whose top is 8 px lower.
+    QTest::newRow("buttons of unequal height")
+        << "Form100g" << QStringList { "Command1", "Command2", "BottoneRicomincia", "BottoneConferma" };
+    // The two buttons on the right stand above the row of the rods' buttons.
+    QTest::newRow("abacus") << "For9999a"
+                            << QStringList { "Bot_ricomincia", "BottoneConferma", "Bot_da", "Bot_u", "Command1",
+                                   "Command2", "Command3" };
+    QTest::newRow("pieces to place") << "FormInsL1" << QStringList { "ComandoNumero(0)", "ComandoNumero(1)" };
 }
 
 // The reading order of a few screens, written out by eye: the first control
