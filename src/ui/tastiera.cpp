@@ -44,6 +44,13 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
         const QEvent::Type tipo = evento->type();
+        if (tipo == QEvent::Expose && !ripetizioneChiesta_) {
+            // A round trip to the window system: asked once the first window is
+            // on view, after its first frame, which it would otherwise delay.
+            ripetizioneChiesta_ = true;
+            QMetaObject::invokeMethod(this, &RipetizioneRilevabile, Qt::QueuedConnection);
+            return false;
+        }
         if (tipo == QEvent::ApplicationDeactivate) {
             // The releases of keys held now go to another program.
             tasti_.clear();
@@ -134,6 +141,7 @@ private:
     }
 
     QHash<int, Stato> tasti_;
+    bool ripetizioneChiesta_ = false;
 };
 } // namespace
 
@@ -144,5 +152,4 @@ void InstallaTastiera()
         return;
     filtro = new FiltroTasti(qApp);
     qApp->installEventFilter(filtro);
-    RipetizioneRilevabile();
 }
