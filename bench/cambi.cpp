@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QThread>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 
@@ -132,18 +131,22 @@ void StampaFreddo(const QString& da, const QString& a, const Cambio& c)
         (long long)Banco::Microsecondi(c.frame));
 }
 
-// A key pressed and let go on a window, through the path a real key takes.
-void PremiTasto(QWindow* finestra, int tasto, const QString& testo)
+// A key's press or release sent to a window, through the path a real key takes.
+void InviaTasto(QWindow* finestra, QEvent::Type tipo, int tasto)
 {
-    qt_handleKeyEvent(finestra, QEvent::KeyPress, tasto, Qt::NoModifier, testo);
-    qt_handleKeyEvent(finestra, QEvent::KeyRelease, tasto, Qt::NoModifier, testo);
+    qt_handleKeyEvent(finestra, tipo, tasto, Qt::NoModifier,
+        tasto == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"));
 }
 
 // Lets the key events' millisecond time stamps move on, so that the next press is
 // never taken for a held key's repeat (a release and a press of the same instant).
+// Spinning, not sleeping: a sleep would hand the processor and its caches to the
+// machine's other work, which no click of the other rows pays for.
 void Riposa()
 {
-    QThread::msleep(2);
+    const qint64 fine = Banco::AdessoNs() + 2'000'000;
+    while (Banco::AdessoNs() < fine) {
+    }
 }
 
 // Drives the navigator and checks, after every change, that the replaced screen
@@ -174,7 +177,15 @@ public:
             // The button has the keyboard, as after Tab; the key goes to the window.
             bottone->setFocus(Qt::TabFocusReason);
             Riposa();
-            return cambia(verso, [&] { PremiTasto(finestra, tasto, QStringLiteral(" ")); });
+            // A button acts on the release of Space and on the press of Enter:
+            // the clock starts at the event that acts.
+            if (tasto == Qt::Key_Space)
+                InviaTasto(finestra, QEvent::KeyPress, tasto);
+            return cambia(verso, [&] {
+                if (tasto != Qt::Key_Space)
+                    InviaTasto(finestra, QEvent::KeyPress, tasto);
+                InviaTasto(finestra, QEvent::KeyRelease, tasto);
+            });
         }
         const QPoint globale = bottone->mapToGlobal(bottone->rect().center());
         const QPointF locale = finestra->mapFromGlobal(globale);
@@ -292,7 +303,8 @@ Serie Verdetti(Navigatore& navigatore, Banco::SondaFrame& sonda, const StatoProg
         sonda.arma([](const QWidget* w) { return w->objectName() == QLatin1String("EtichettaErrati"); });
         Riposa();
         const qint64 inizio = Banco::AdessoNs();
-        PremiTasto(finestra, Qt::Key_Return, QStringLiteral("\r"));
+        InviaTasto(finestra, QEvent::KeyPress, Qt::Key_Return);
+        InviaTasto(finestra, QEvent::KeyRelease, Qt::Key_Return);
         const qint64 gestito = Banco::AdessoNs();
         if (!sonda.aspetta(5000) || stato.ContaErrati.valore() != errati + 1) {
             std::fprintf(stderr, "bench_cambi: Enter in Text1 gave no verdict\n");
@@ -398,19 +410,21 @@ int main(int argc, char* argv[])
         ApriMessaggi(navigatore, sonda, opzioni.perSchermo));
     corsa.vai(numeri);
 
-    // Keys: Space on the menu button to the exercise's first frame, and Enter in
-    // its answer box to the verdict's (sounds off: the first would load their module).
+    // Keys: Space and Enter on the menu button to the exercise's first frame, and
+    // Enter in its answer box to the verdict's (sounds off: the first would load their module).
     {
         const int volte = std::max(opzioni.perSchermo, 40);
-        Serie spazio;
-        corsa.vai(numeri);
-        for (int volta = 0; volta <= volte; ++volta) {
-            const Cambio c = corsa.clicca(opzioni.bottone, esercizio, Qt::Key_Space);
+        for (const auto& [tasto, nome] : { std::pair { Qt::Key_Space, "+Space" }, { Qt::Key_Return, "+Return" } }) {
+            Serie serie;
             corsa.vai(numeri);
-            if (volta > 0)
-                spazio.aggiungi(c);
+            for (int volta = 0; volta <= volte; ++volta) {
+                const Cambio c = corsa.clicca(opzioni.bottone, esercizio, tasto);
+                corsa.vai(numeri);
+                if (volta > 0)
+                    serie.aggiungi(c);
+            }
+            StampaSerie("key", numeri, esercizio, opzioni.bottone + QLatin1String(nome), serie);
         }
-        StampaSerie("key", numeri, esercizio, opzioni.bottone + QStringLiteral("+Space"), spazio);
         const bool suoni = programma.stato.SuoniAttivi;
         programma.stato.SuoniAttivi = false;
         corsa.vai(QStringLiteral("Form1"));
