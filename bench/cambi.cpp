@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QThread>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 
@@ -140,13 +141,11 @@ void InviaTasto(QWindow* finestra, QEvent::Type tipo, int tasto)
 
 // Lets the key events' millisecond time stamps move on, so that the next press is
 // never taken for a held key's repeat (a release and a press of the same instant).
-// Spinning, not sleeping: a sleep would hand the processor and its caches to the
-// machine's other work, which no click of the other rows pays for.
+// Asleep, as the program is between a pupil's keys: spinning instead would spend
+// the time slice the key then needs on a busy machine.
 void Riposa()
 {
-    const qint64 fine = Banco::AdessoNs() + 2'000'000;
-    while (Banco::AdessoNs() < fine) {
-    }
+    QThread::msleep(2);
 }
 
 // Drives the navigator and checks, after every change, that the replaced screen
@@ -413,7 +412,9 @@ int main(int argc, char* argv[])
     // Keys: Space and Enter on the menu button to the exercise's first frame, and
     // Enter in its answer box to the verdict's (sounds off: the first would load their module).
     {
-        const int volte = std::max(opzioni.perSchermo, 40);
+        // Many, so that a burst of the machine's other work weighs on the median no
+        // more than on the clicks' round trips.
+        const int volte = std::max(opzioni.perSchermo, opzioni.giri / 4);
         for (const auto& [tasto, nome] : { std::pair { Qt::Key_Space, "+Space" }, { Qt::Key_Return, "+Return" } }) {
             Serie serie;
             corsa.vai(numeri);
