@@ -46,6 +46,7 @@ public:
     {
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         setAttribute(Qt::WA_DeleteOnClose, false);
+        setWindowIcon(IconaProgramma());
         setWindowTitle(QStringLiteral("Virgolandia"));
     }
 
@@ -102,12 +103,9 @@ protected:
                 esposta_ = true;
                 // With no window manager (a kiosk) nothing else gives the window
                 // the keyboard; asked after the first frame, which it does not delay.
-                // The icon too (drawn from its picture, then sent to the window
-                // system) is only for the task bar.
                 QMetaObject::invokeMethod(
                     this,
                     [this] {
-                        setWindowIcon(IconaProgramma());
                         if (isVisible() && !isActiveWindow())
                             activateWindow();
                     },
