@@ -12,6 +12,13 @@
 #include <QToolButton>
 
 namespace {
+// A key pressed and let go where the focus is; the focus is never nowhere here.
+void PremiSulFuoco(Qt::Key tasto)
+{
+    QVERIFY2(Fuoco(), "the focus is nowhere");
+    Premi(tasto);
+}
+
 bool Sollevato(const QWidget* pezzo)
 {
     return pezzo->graphicsEffect() != nullptr
@@ -108,7 +115,7 @@ void TestTastieraMano::giocaConLaTastiera()
     for (QList coppie = DaPiazzare(a); !coppie.isEmpty(); coppie = DaPiazzare(a)) {
         auto [pezzo, casella] = coppie.front();
         QVERIFY2(TabFino(pezzo), qPrintable(pezzo->objectName()));
-        Premi(Qt::Key_Space);
+        PremiSulFuoco(Qt::Key_Space);
         QVERIFY(PezzoInMano());
         QCOMPARE(PezzoInMano()->sorgente.data(), pezzo);
         QVERIFY(Sollevato(pezzo));
@@ -116,7 +123,7 @@ void TestTastieraMano::giocaConLaTastiera()
         QVERIFY2(TabFino(casella, 20), qPrintable(casella->objectName()));
         if (!colonna)
             a.casuale.intero(piazzati % 4, 4);
-        Premi(Qt::Key_Return);
+        PremiSulFuoco(Qt::Key_Return);
         ++piazzati;
         QVERIFY(!PezzoInMano());
         QVERIFY(!Sollevato(pezzo));
@@ -133,7 +140,7 @@ void TestTastieraMano::giocaConLaTastiera()
         for (const auto& [casella, cifra] : RisposteScritte(schermo)) {
             QCOMPARE(NomeDelFuoco(), casella);
             QTest::keyClicks(Fuoco(), cifra);
-            Premi(Qt::Key_Return);
+            PremiSulFuoco(Qt::Key_Return);
         }
     }
     QCOMPARE(Esatti(a), 1);
@@ -144,12 +151,12 @@ void TestTastieraMano::giocaConLaTastiera()
     // "avanti" by the keyboard: a new task whose first piece can be taken again.
     QVERIFY(ScriviPrimoCompito(a.casuale, schermo));
     QVERIFY(TabFino(avanti));
-    Premi(Qt::Key_Space);
+    PremiSulFuoco(Qt::Key_Space);
     QVERIFY(!avanti->isEnabled());
     QVERIFY(a.casuale.vuota());
     QVERIFY(!DaPiazzare(a).isEmpty());
     QVERIFY(TabFino(DaPiazzare(a).front().first));
-    Premi(Qt::Key_Return);
+    PremiSulFuoco(Qt::Key_Return);
     QVERIFY(PezzoInMano());
     QCOMPARE(Esatti(a), 1);
 }
@@ -162,10 +169,10 @@ void TestTastieraMano::rimettiGiu()
     QVERIFY(a.apri(schermo));
     auto [pezzo, casella] = DaPiazzare(a).front();
     QVERIFY(TabFino(pezzo));
-    Premi(Qt::Key_Enter);
+    PremiSulFuoco(Qt::Key_Enter);
     QVERIFY(Sollevato(pezzo));
     QVERIFY(TabFino(casella, 20));
-    Premi(Qt::Key_Escape);
+    PremiSulFuoco(Qt::Key_Escape);
     QVERIFY(!PezzoInMano());
     QVERIFY(!Sollevato(pezzo));
     QCOMPARE(Fuoco(), pezzo);
@@ -175,7 +182,7 @@ void TestTastieraMano::rimettiGiu()
     QCOMPARE(Esatti(a) + Errati(a), 0);
     QVERIFY(a.suoni.suonati.isEmpty());
     // Escape with nothing in the hand does nothing.
-    Premi(Qt::Key_Escape);
+    PremiSulFuoco(Qt::Key_Escape);
     QCOMPARE(Fuoco(), pezzo);
 }
 
@@ -187,10 +194,10 @@ void TestTastieraMano::tabCentoVolte()
     QVERIFY(a.apri(schermo));
     QWidget* pezzo = DaPiazzare(a).front().first;
     QVERIFY(TabFino(pezzo));
-    Premi(Qt::Key_Space);
+    PremiSulFuoco(Qt::Key_Space);
     QSet<QWidget*> visitate;
     for (int i = 0; i < 100; ++i) {
-        Premi(i % 3 == 2 ? Qt::Key_Backtab : Qt::Key_Tab);
+        PremiSulFuoco(i % 3 == 2 ? Qt::Key_Backtab : Qt::Key_Tab);
         auto* casella = qobject_cast<Etichetta*>(Fuoco());
         QVERIFY(casella);
         QVERIFY(casella->acceptDrops() && casella->isEnabled());
@@ -244,7 +251,7 @@ void TestTastieraMano::rilascioPerso()
     QVERIFY(TabFino(pezzo));
     QTest::keyPress(Fuoco(), Qt::Key_Space);
     QVERIFY(PezzoInMano());
-    Premi(Qt::Key_Escape);
+    PremiSulFuoco(Qt::Key_Escape);
     QCOMPARE(Fuoco(), pezzo);
     QTest::keyPress(Fuoco(), Qt::Key_Space);
     QVERIFY(PezzoInMano());
@@ -259,24 +266,24 @@ void TestTastieraMano::frecce()
     QVERIFY(a.apri("FormCola"));
     auto [pezzo, casella] = DaPiazzare(a).front();
     QVERIFY(TabFino(pezzo));
-    Premi(Qt::Key_Space);
+    PremiSulFuoco(Qt::Key_Space);
     // The first box of the grid, then along its row and across the rows.
     QCOMPARE(Fuoco()->objectName(), "Eh1");
-    Premi(Qt::Key_Right);
+    PremiSulFuoco(Qt::Key_Right);
     QCOMPARE(Fuoco()->objectName(), "Eda1");
-    Premi(Qt::Key_Down);
+    PremiSulFuoco(Qt::Key_Down);
     QCOMPARE(Fuoco()->objectName(), "Eda2");
-    Premi(Qt::Key_Down); // no row below: stays
+    PremiSulFuoco(Qt::Key_Down); // no row below: stays
     QCOMPARE(Fuoco()->objectName(), "Eda2");
-    Premi(Qt::Key_Right);
+    PremiSulFuoco(Qt::Key_Right);
     QCOMPARE(Fuoco()->objectName(), "Eu2");
-    Premi(Qt::Key_Up);
+    PremiSulFuoco(Qt::Key_Up);
     QCOMPARE(Fuoco()->objectName(), "Eu1");
-    Premi(Qt::Key_Left);
+    PremiSulFuoco(Qt::Key_Left);
     QCOMPARE(Fuoco()->objectName(), "Eda1");
     // A box of the other number: refused as the mouse's drop is, no verdict.
-    Premi(Qt::Key_Down);
-    Premi(Qt::Key_Space);
+    PremiSulFuoco(Qt::Key_Down);
+    PremiSulFuoco(Qt::Key_Space);
     QVERIFY(!PezzoInMano());
     QCOMPARE(Esatti(a) + Errati(a), 0);
     QVERIFY(a.trova<QLabel>("Eda2")->text().isEmpty());
@@ -298,7 +305,7 @@ void TestTastieraMano::esciConPezzoInMano()
     QVERIFY(a.apri("FormInsL"));
     auto [pezzo, casella] = DaPiazzare(a).front();
     QVERIFY(TabFino(pezzo));
-    Premi(Qt::Key_Space);
+    PremiSulFuoco(Qt::Key_Space);
     QVERIFY(TabFino(casella, 20));
     a.messaggi.risposte.enqueue(esce);
     if (esce)
@@ -314,7 +321,7 @@ void TestTastieraMano::esciConPezzoInMano()
     }
     // Keys after the question: nothing is put down, nothing counted.
     QVERIFY(Fuoco());
-    Premi(Qt::Key_Return);
+    PremiSulFuoco(Qt::Key_Return);
     QCOMPARE(Esatti(a) + Errati(a), 0);
     QVERIFY(a.suoni.suonati.isEmpty());
     QVERIFY(qobject_cast<QLabel*>(casella)->text().isEmpty());
@@ -330,16 +337,16 @@ void TestTastieraMano::avantiConPezzoInMano()
     int passo = 0;
     for (QList coppie = DaPiazzare(a); !coppie.isEmpty(); coppie = DaPiazzare(a)) {
         QVERIFY(TabFino(coppie.front().first));
-        Premi(Qt::Key_Space);
+        PremiSulFuoco(Qt::Key_Space);
         QVERIFY(TabFino(coppie.front().second, 20));
         a.casuale.intero(passo++ % 4, 4);
-        Premi(Qt::Key_Space);
+        PremiSulFuoco(Qt::Key_Space);
     }
     QCOMPARE(Esatti(a), 1);
     // An empty button can still be taken, as the mouse can drag it.
     auto* vuoto = a.trova<QPushButton>("ComandoNumero(0)");
     vuoto->setFocus();
-    Premi(Qt::Key_Space);
+    PremiSulFuoco(Qt::Key_Space);
     QVERIFY(PezzoInMano());
     QVERIFY(Sollevato(vuoto));
     QWidget* casella = Fuoco();
@@ -353,7 +360,7 @@ void TestTastieraMano::avantiConPezzoInMano()
     QVERIFY(FuocoSulloSchermo(a));
     QWidget* nuovo = Fuoco();
     QVERIFY(Trascinabile(nuovo));
-    Premi(Qt::Key_Return);
+    PremiSulFuoco(Qt::Key_Return);
     QVERIFY(PezzoInMano());
     QCOMPARE(PezzoInMano()->sorgente.data(), nuovo);
     QCOMPARE(Esatti(a), 1);
@@ -372,14 +379,14 @@ void TestTastieraMano::lettoreDiSchermo()
     QVERIFY(TabFino(pezzo));
     QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(pezzo);
     QVERIFY(interfaccia->text(QAccessible::Description).isEmpty());
-    Premi(Qt::Key_Space);
+    PremiSulFuoco(Qt::Key_Space);
     QCOMPARE(interfaccia->text(QAccessible::Description), QString::fromUtf8(DescrizioneInMano));
     QVERIFY(TabFino(casella, 20));
     QAccessibleInterface* bersaglio = QAccessible::queryAccessibleInterface(casella);
     QVERIFY(bersaglio->state().focused);
     QVERIFY(bersaglio->state().focusable);
     QCOMPARE(bersaglio->text(QAccessible::Name), "Casella da");
-    Premi(Qt::Key_Escape);
+    PremiSulFuoco(Qt::Key_Escape);
     QVERIFY(interfaccia->text(QAccessible::Description).isEmpty());
     QVERIFY(!bersaglio->state().focusable);
     QVERIFY(interfaccia->state().focused);
