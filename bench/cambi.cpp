@@ -14,7 +14,10 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QThread>
+#include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 
 #include <malloc.h>
@@ -129,6 +132,22 @@ void StampaFreddo(const QString& da, const QString& a, const Cambio& c)
         (long long)Banco::Microsecondi(c.frame));
 }
 
+// A key's press or release sent to a window, through the path a real key takes.
+void InviaTasto(QWindow* finestra, QEvent::Type tipo, int tasto)
+{
+    qt_handleKeyEvent(finestra, tipo, tasto, Qt::NoModifier,
+        tasto == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"));
+}
+
+// Lets the key events' millisecond time stamps move on, so that the next press is
+// never taken for a held key's repeat (a release and a press of the same instant).
+// Asleep, as the program is between a pupil's keys: spinning instead would spend
+// the time slice the key then needs on a busy machine.
+void Riposa()
+{
+    QThread::msleep(2);
+}
+
 // Drives the navigator and checks, after every change, that the replaced screen
 // is really gone.
 class Corsa {
@@ -140,8 +159,9 @@ public:
     }
 
     // Presses and releases the left button on a control of the screen on view,
-    // through the path a real mouse takes (QWindowSystemInterface, synchronous).
-    Cambio clicca(const QString& controllo, const QString& verso)
+    // through the path a real mouse takes (QWindowSystemInterface, synchronous);
+    // or, given a key, presses and releases that key with the control focused.
+    Cambio clicca(const QString& controllo, const QString& verso, int tasto = 0)
     {
         Schermata* schermo = navigatore_.corrente();
         auto* bottone = schermo ? schermo->findChild<QAbstractButton*>(controllo) : nullptr;
@@ -152,6 +172,20 @@ public:
             return {};
         }
         QWindow* finestra = bottone->window()->windowHandle();
+        if (tasto) {
+            // The button has the keyboard, as after Tab; the key goes to the window.
+            bottone->setFocus(Qt::TabFocusReason);
+            Riposa();
+            // A button acts on the release of Space and on the press of Enter:
+            // the clock starts at the event that acts.
+            if (tasto == Qt::Key_Space)
+                InviaTasto(finestra, QEvent::KeyPress, tasto);
+            return cambia(verso, [&] {
+                if (tasto != Qt::Key_Space)
+                    InviaTasto(finestra, QEvent::KeyPress, tasto);
+                InviaTasto(finestra, QEvent::KeyRelease, tasto);
+            });
+        }
         const QPoint globale = bottone->mapToGlobal(bottone->rect().center());
         const QPointF locale = finestra->mapFromGlobal(globale);
         return cambia(verso, [&] {
@@ -241,6 +275,43 @@ Serie ApriMessaggi(Navigatore& navigatore, Banco::SondaFrame& sonda, int volte)
         // The first box of the run is its cold one, as a screen's first open.
         if (volta > 0 && sonda.frame() > 0)
             serie.aggiungi({ sonda.paint() - inizio, sonda.paint() - inizio, sonda.frame() - inizio });
+    }
+    return serie;
+}
+
+// Enter in the answer box of the exercise on view, with a wrong answer typed:
+// from the press to the first frame of the verdict (the wrong count repainted).
+Serie Verdetti(Navigatore& navigatore, Banco::SondaFrame& sonda, const StatoProgramma& stato, int volte,
+    int& fallimenti)
+{
+    Serie serie;
+    Schermata* schermo = navigatore.corrente();
+    auto* casella = schermo ? schermo->findChild<QLineEdit*>(QStringLiteral("Text1")) : nullptr;
+    QWindow* finestra = navigatore.finestra() ? navigatore.finestra()->windowHandle() : nullptr;
+    if (!casella || !finestra) {
+        std::fprintf(stderr, "bench_cambi: no answer box Text1 on %s\n",
+            schermo ? qPrintable(schermo->objectName()) : "no screen");
+        ++fallimenti;
+        return serie;
+    }
+    // Adding one never gives nought: always wrong, never refused.
+    casella->setText(QStringLiteral("0"));
+    casella->setFocus(Qt::TabFocusReason);
+    for (int volta = 0; volta <= volte; ++volta) {
+        const qint64 errati = stato.ContaErrati.valore();
+        sonda.arma([](const QWidget* w) { return w->objectName() == QLatin1String("EtichettaErrati"); });
+        Riposa();
+        const qint64 inizio = Banco::AdessoNs();
+        InviaTasto(finestra, QEvent::KeyPress, Qt::Key_Return);
+        InviaTasto(finestra, QEvent::KeyRelease, Qt::Key_Return);
+        const qint64 gestito = Banco::AdessoNs();
+        if (!sonda.aspetta(5000) || stato.ContaErrati.valore() != errati + 1) {
+            std::fprintf(stderr, "bench_cambi: Enter in Text1 gave no verdict\n");
+            ++fallimenti;
+            break;
+        }
+        if (volta > 0)
+            serie.aggiungi({ gestito - inizio, sonda.paint() - inizio, sonda.frame() - inizio });
     }
     return serie;
 }
@@ -337,6 +408,32 @@ int main(int argc, char* argv[])
     StampaSerie("box", esercizio, QStringLiteral("QMessageBox"), QStringLiteral("mnuEsci"),
         ApriMessaggi(navigatore, sonda, opzioni.perSchermo));
     corsa.vai(numeri);
+
+    // Keys: Space and Enter on the menu button to the exercise's first frame, and
+    // Enter in its answer box to the verdict's (sounds off: the first would load their module).
+    {
+        // Many, so that a burst of the machine's other work weighs on the median no
+        // more than on the clicks' round trips.
+        const int volte = std::max(opzioni.perSchermo, opzioni.giri / 4);
+        for (const auto& [tasto, nome] : { std::pair { Qt::Key_Space, "+Space" }, { Qt::Key_Return, "+Return" } }) {
+            Serie serie;
+            corsa.vai(numeri);
+            for (int volta = 0; volta <= volte; ++volta) {
+                const Cambio c = corsa.clicca(opzioni.bottone, esercizio, tasto);
+                corsa.vai(numeri);
+                if (volta > 0)
+                    serie.aggiungi(c);
+            }
+            StampaSerie("key", numeri, esercizio, opzioni.bottone + QLatin1String(nome), serie);
+        }
+        const bool suoni = programma.stato.SuoniAttivi;
+        programma.stato.SuoniAttivi = false;
+        corsa.vai(QStringLiteral("Form1"));
+        StampaSerie("key", QStringLiteral("Form1"), QStringLiteral("verdict"), QStringLiteral("Text1+Return"),
+            Verdetti(navigatore, sonda, programma.stato, volte, corsa.fallimenti));
+        programma.stato.SuoniAttivi = suoni;
+        corsa.vai(numeri);
+    }
 
     // A digit lifted, then carried round a 1920 x 1080 window.
     {

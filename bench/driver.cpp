@@ -290,6 +290,8 @@ int main(int argc, char* argv[])
     std::printf("   %-40s %5s %8s %8s %8s %8s   %s\n", "change", "n", "median", "p90", "min", "max",
         "built / Paint (medians)");
     double medianaApertura = NAN, p90Apertura = NAN, peggioreSchermo = NAN, medianaBox = NAN;
+    double peggioreTasto = NAN;
+    std::string nomeTasto;
     std::string nomePeggiore;
     for (const Campi& c : righeCambi) {
         const std::string tipo = c.at("");
@@ -312,6 +314,13 @@ int main(int argc, char* argv[])
             }
             if (Testo(c, "kind") == "box") {
                 medianaBox = Numero(c, "median_us") / 1000;
+                continue;
+            }
+            if (Testo(c, "kind") == "key") {
+                if (!(Numero(c, "median_us") / 1000 <= peggioreTasto)) {
+                    peggioreTasto = Numero(c, "median_us") / 1000;
+                    nomeTasto = Testo(c, "control");
+                }
                 continue;
             }
             if (!(Numero(c, "median_us") / 1000 <= peggioreSchermo)) {
@@ -393,6 +402,7 @@ int main(int argc, char* argv[])
     const bool cambioOk = medianaApertura < 8.0 && peggioreSchermo < 8.0;
     const bool freddoOk = freddoPeggiore < 50.0;
     const bool boxOk = medianaBox < 16.0;
+    const bool tastoOk = peggioreTasto < 2.0;
     const bool memoriaOk = !caldo.empty() && !fine.empty()
         && Testo(caldo, "widgets") == Testo(fine, "widgets") && Testo(fine, "not_deleted") == "0"
         && crescita <= 256
@@ -407,6 +417,8 @@ int main(int argc, char* argv[])
     std::printf("   first (cold) exercise open under 50 ms  : %.2f ms (%s)  %s\n", freddoPeggiore,
         nomeFreddo.c_str(), Verdetto(freddoOk));
     std::printf("   message box open under 16 ms (median)   : %.2f ms  %s\n", medianaBox, Verdetto(boxOk));
+    std::printf("   key press to its action under 2 ms      : %.2f ms (slowest median, %s)  %s\n", peggioreTasto,
+        nomeTasto.c_str(), Verdetto(tastoOk));
     std::printf(
         "   no memory growth over the round trips   : %+.0f KiB, cycling %+.0f KiB, widgets %s -> %s  %s\n",
         crescita, crescitaCiclo, Testo(caldo, "widgets").c_str(), Testo(fine, "widgets").c_str(),

@@ -134,24 +134,30 @@ protected:
         if (evento->type() == QEvent::Paint && paint_ == 0 && scelta_ && oggetto->isWidgetType()
             && scelta_(static_cast<QWidget*>(oggetto))) {
             paint_ = AdessoNs();
-            // Queued, so it runs only once the event that paints (and flushes) is over.
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    frame_ = AdessoNs();
-                    scelta_ = {};
-                    scadenza_.stop();
-                    if (ciclo_)
-                        ciclo_->quit();
-                    if (allaFine_)
-                        allaFine_();
-                },
-                Qt::QueuedConnection);
+            // Posted, so it runs only once the event that paints (and flushes) is
+            // over; ahead of what the program queued before (the window's
+            // activation after its first expose), which is not part of the frame.
+            QCoreApplication::postEvent(this, new QEvent(FineFrame), Qt::HighEventPriority);
         }
         return false;
     }
 
+    bool event(QEvent* evento) override
+    {
+        if (evento->type() != FineFrame)
+            return QObject::event(evento);
+        frame_ = AdessoNs();
+        scelta_ = {};
+        scadenza_.stop();
+        if (ciclo_)
+            ciclo_->quit();
+        if (allaFine_)
+            allaFine_();
+        return true;
+    }
+
 private:
+    static constexpr QEvent::Type FineFrame = QEvent::Type(QEvent::User + 1);
     Scelta scelta_;
     std::function<void()> allaFine_;
     std::function<void()> allaScadenza_;

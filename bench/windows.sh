@@ -47,15 +47,5 @@ for i in $(seq "$giri"); do
   done
 done
 
-python3 - "$risultati" <<'PY'
-import re, statistics, sys
-righe = [dict(re.findall(r'(\w+)=(\S+)', r)) for r in open(sys.argv[1])]
-def mediana(prog, campo):
-    v = [float(r[campo]) for r in righe if r.get('prog') == prog and r.get('status') == 'ok' and r.get(campo, 'NA') != 'NA']
-    return (statistics.median(v), min(v), max(v), len(v)) if v else None
-for campo in ('first_paint_ms', 'settled_ms', 'rss_kb'):
-    b, p = mediana('baseline.exe', campo), mediana('virgolandia.exe', campo)
-    if b and p:
-        print(f"{campo}: bare {b[0]:.0f} ({b[1]:.0f}-{b[2]:.0f}, n={b[3]})  virgolandia {p[0]:.0f} ({p[1]:.0f}-{p[2]:.0f}, n={p[3]})  ratio {p[0]/b[0]:.2f}")
-PY
+"$radice/bench/mediane.py" "$risultati" baseline.exe virgolandia.exe
 ls -la "$build/virgolandia-setup.exe" "$build/pacchetto/virgolandia.exe" | awk '{print $5, $9}'

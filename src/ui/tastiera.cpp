@@ -50,6 +50,13 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
         const QEvent::Type tipo = evento->type();
+        if (tipo == QEvent::Expose && !ripetizioneChiesta_) {
+            // A round trip to the window system: asked once the first window is
+            // on view, after its first frame, which it would otherwise delay.
+            ripetizioneChiesta_ = true;
+            QMetaObject::invokeMethod(this, &RipetizioneRilevabile, Qt::QueuedConnection);
+            return false;
+        }
         if (tipo == QEvent::ApplicationDeactivate) {
             // The releases of keys held now go to another program.
             tasti_.clear();
@@ -165,6 +172,7 @@ private:
     QHash<int, Stato> tasti_;
     // The keys that press held on the control with the focus.
     QList<int> premuti_;
+    bool ripetizioneChiesta_ = false;
 };
 } // namespace
 
@@ -175,7 +183,6 @@ void InstallaTastiera()
         return;
     filtro = new FiltroTasti(qApp);
     qApp->installEventFilter(filtro);
-    RipetizioneRilevabile();
 }
 
 void AffidaTastiAllaMano(ManoDaTastiera mano)

@@ -1,10 +1,11 @@
 #include "ambiente.h"
 #include "carattere.h"
 #include "colori.h"
+#include "compiti.h"
 #include "contrasto.h"
 #include "controlli.h"
 #include "schermata.h"
-#include "trascina.h"
+#include "tasti.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,12 +16,6 @@
 namespace {
 using Estrazioni = QList<int>; // pairs: i, n for Int(Rnd * n) = i
 
-void Scrivi(CasualeScriptata& casuale, const Estrazioni& estrazioni)
-{
-    for (qsizetype k = 0; k + 1 < estrazioni.size(); k += 2)
-        casuale.intero(estrazioni[k], estrazioni[k + 1]);
-}
-
 QString Descrivi(const TestoVisto& visto)
 {
     return QStringLiteral("text %1 on %2: %3 : 1, %4 pixels")
@@ -28,25 +23,6 @@ QString Descrivi(const TestoVisto& visto)
         .arg(visto.contrasto, 0, 'f', 2)
         .arg(visto.pixelTesto);
 }
-
-// Every digit of one number of a column screen, taken to its box as a screen reader would.
-void Incolonna(Ambiente& a, int numero)
-{
-    static constexpr const char* Radici[] = { "Lh", "Lda", "Lu", "Ld", "Lc", "Lm" };
-    static constexpr const char* Lettere[] = { "h", "da", "u", "d", "c", "m" };
-    for (int colonna = 0; colonna < 6; ++colonna) {
-        auto* cifra = a.trova<QLabel>(QLatin1String(Radici[colonna]) + QString::number(numero + 1));
-        if (cifra->text().isEmpty())
-            continue;
-        QVERIFY(AzioneAccessibile(cifra, AzionePrendi));
-        QVERIFY(AzioneAccessibile(a.trova<QWidget>(QLatin1Char('E') + QLatin1String(Lettere[colonna])
-                                      + QString::number(numero + 1)),
-            AzionePosa));
-    }
-}
-
-// Right answers typed in order: box name, text.
-using Risposte = QList<QPair<QString, QString>>;
 } // namespace
 
 class TestLeggibilita : public QObject {
@@ -69,33 +45,16 @@ private slots:
 void TestLeggibilita::spentiLeggibili_data()
 {
     QTest::addColumn<QString>("schermo");
-    QTest::addColumn<Estrazioni>("estrazioni");
-    QTest::addColumn<Risposte>("prima");
-    QTest::addColumn<QString>("controllo");
-    QTest::addColumn<QString>("testo"); // empty: a click
-    QTest::newRow("Form12: a term right, on white")
-        << "Form12" << Estrazioni { 2, 9 }
-        << Risposte { { "Text1(0)", "0" }, { "Text1(1)", "0,3" }, { "Text1(2)", "0,6" } } << "Text1(3)"
-        << "0,9";
-    QTest::newRow("Form13: a term right, on yellow")
-        << "Form13" << Estrazioni { 13, 14 }
-        << Risposte { { "Text1(0)", "0" }, { "Text1(1)", "1,9" }, { "Text1(2)", "3,8" },
-               { "Text1(3)", "5,7" }, { "Text1(4)", "7,6" }, { "Text1(5)", "9,5" } }
-        << "Text1(6)"
-        << "11,4";
-    QTest::newRow("Form19: a term right")
-        << "Form19" << Estrazioni { 1, 3, 1, 9 } << Risposte {} << "Text1(0)"
-        << "3";
-    QTest::newRow("Form16: the answer right")
-        << "Form16" << Estrazioni { 0, 18, 0, 10, 406, 999, 0, 6 } << Risposte {} << "Text1"
-        << "400";
-    QTest::newRow("FormCola: a result digit right")
-        << "FormCola" << Estrazioni { 0, 18, 6, 9, 24, 99, 4, 9, 124, 999 } << Risposte { { "Emr", "" } }
-        << "Ecr"
-        << "5";
-    QTest::newRow("Form11: a wrong digit greyed")
-        << "Form11" << Estrazioni { 0, 18, 0, 9, 806, 999 } << Risposte {} << "Lh1"
-        << "";
+    QTest::addColumn<int>("giocati"); // steps of the screen's first task played before
+    QTest::addColumn<QString>("sbagliato"); // a control clicked wrong; none: the next step, right
+    QTest::newRow("Form12: a term right, on white") << "Form12" << 3 << QString();
+    QTest::newRow("Form13: a term right, on yellow") << "Form13" << 6 << QString();
+    QTest::newRow("Form19: a term right") << "Form19" << 0 << QString();
+    QTest::newRow("Form16: the answer right") << "Form16" << 0 << QString();
+    // The six digits taken to the grid, the thousandths typed.
+    QTest::newRow("FormCola: a result digit right") << "FormCola" << 7 << QString();
+    // The units of 10 are asked: its tens digit is wrong.
+    QTest::newRow("Form11: a wrong digit greyed") << "Form11" << 0 << "Lda1";
 }
 
 void TestLeggibilita::spentiLeggibili()
@@ -103,28 +62,27 @@ void TestLeggibilita::spentiLeggibili()
     // What the pupil still has to read, once disabled: at least 4.5 : 1 on its
     // own box, and not drawn as the open box was.
     QFETCH(QString, schermo);
-    QFETCH(Estrazioni, estrazioni);
-    QFETCH(Risposte, prima);
-    QFETCH(QString, controllo);
-    QFETCH(QString, testo);
+    QFETCH(int, giocati);
+    QFETCH(QString, sbagliato);
     Ambiente a;
     a.programma.stato.SuoniAttivi = false;
-    Scrivi(a.casuale, estrazioni);
+    QVERIFY(ScriviPrimoCompito(a.casuale, schermo));
     QVERIFY(a.apri(schermo));
     QVERIFY(a.casuale.vuota());
-    if (schermo == "FormCola") {
-        Incolonna(a, 0);
-        Incolonna(a, 1);
+    const QStringList passi = CopioneDi(schermo)->passi;
+    for (const QString& passo : passi.first(giocati)) {
+        const std::optional<QString> errore = EseguiPasso(a.corrente(), passo);
+        QVERIFY2(!errore, errore ? qPrintable(*errore) : "");
     }
-    for (const auto& [nome, risposta] : prima)
-        DigitaEInvia(a.trova<QLineEdit>(nome), risposta);
     QCOMPARE(a.programma.stato.ContaErrati.valore(), 0);
 
-    QWidget* scelto = a.trova<QWidget>(controllo);
-    QVERIFY(scelto->isEnabled());
+    const QStringList prossimo = passi.value(giocati).split(QLatin1Char('='));
+    QWidget* scelto = a.trova<QWidget>(sbagliato.isEmpty() ? prossimo.first() : sbagliato);
+    QVERIFY(scelto && scelto->isEnabled());
     auto* casella = qobject_cast<QLineEdit*>(scelto);
+    QCOMPARE(bool(casella), sbagliato.isEmpty());
     if (casella)
-        QTest::keyClicks(casella, testo);
+        QTest::keyClicks(casella, prossimo.value(1));
     const TestoVisto aperto = VediTesto(scelto);
     if (casella)
         QTest::keyClick(casella, Qt::Key_Return);
@@ -132,7 +90,7 @@ void TestLeggibilita::spentiLeggibili()
         QTest::mouseClick(scelto, Qt::LeftButton);
     QVERIFY(!scelto->isEnabled());
     if (casella)
-        QCOMPARE(casella->text(), testo);
+        QCOMPARE(casella->text(), prossimo.value(1));
     // A typed answer was right; a click on a digit that is not asked was wrong.
     QCOMPARE(a.programma.stato.ContaErrati.valore(), casella ? 0 : 1);
 

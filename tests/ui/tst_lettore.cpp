@@ -3,6 +3,8 @@
 
 #include "ambiente.h"
 #include "annuncio.h"
+#include "compiti.h"
+#include "tasti.h"
 
 #include <QAccessible>
 #include <QAccessibleBridge>
@@ -110,14 +112,6 @@ public:
 
     QList<EventoLetto> eventi;
 };
-
-// The draws of one task of the add-and-take-one screens: background, kind, value.
-void ScriviUnoPiuMeno(CasualeScriptata& casuale, int tipo, int valore, int valori)
-{
-    casuale.intero(0, 18);
-    casuale.intero(tipo, 13);
-    casuale.intero(valore - 1, valori);
-}
 } // namespace
 
 class TestLettore : public QObject {
@@ -148,7 +142,7 @@ void TestLettore::finestraConRuolo()
     // Only a window is reported to AT-SPI as activated, and so found by Orca.
     Lettore lettore;
     Ambiente a;
-    ScriviUnoPiuMeno(a.casuale, 7, 99, 99);
+    QVERIFY(ScriviPrimoCompito(a.casuale, "Form4")); // 0,99
     QVERIFY(a.apri("Form4"));
     QAccessibleInterface* finestra = QAccessible::queryAccessibleInterface(a.navigatore.finestra());
     QVERIFY(finestra);
@@ -160,7 +154,7 @@ void TestLettore::annuncioUnoPerTurno()
 {
     Lettore lettore;
     Ambiente a;
-    ScriviUnoPiuMeno(a.casuale, 7, 99, 99);
+    QVERIFY(ScriviPrimoCompito(a.casuale, "Form4")); // 0,99
     QVERIFY(a.apri("Form4"));
     lettore.eventi.clear();
     // Texts of one turn are heard as one, in order, once the turn is over.
@@ -183,7 +177,7 @@ void TestLettore::annuncioSenzaSchermo()
     Lettore lettore;
     {
         Ambiente a;
-        ScriviUnoPiuMeno(a.casuale, 7, 99, 99);
+        QVERIFY(ScriviPrimoCompito(a.casuale, "Form4")); // 0,99
         QVERIFY(a.apri("Form4"));
         Annuncia(a.corrente(), QStringLiteral("tardi"));
         Annuncia(nullptr, QStringLiteral("nessuno"));
@@ -198,7 +192,7 @@ void TestLettore::annuncioVeloce()
 {
     Lettore lettore;
     Ambiente a;
-    ScriviUnoPiuMeno(a.casuale, 7, 99, 99);
+    QVERIFY(ScriviPrimoCompito(a.casuale, "Form4")); // 0,99
     QVERIFY(a.apri("Form4"));
     QWidget* schermo = a.corrente();
     constexpr int Volte = 1000;
@@ -238,7 +232,7 @@ void TestLettore::verdettoAnnunciato()
     Lettore lettore;
     Ambiente a;
     a.programma.stato.SuoniAttivi = false;
-    ScriviUnoPiuMeno(a.casuale, 7, 99, 99);
+    QVERIFY(ScriviPrimoCompito(a.casuale, "Form4")); // 0,99
     QVERIFY(a.apri(schermo));
     QCOMPARE(TestoStato(a.corrente()), QStringLiteral("Esatti 0, Errati 0"));
     auto* text1 = a.trova<QLineEdit>("Text1");
@@ -274,7 +268,7 @@ void TestLettore::nienteVerdettoSenzaRisposta()
     QFETCH(int, messaggi);
     Lettore lettore;
     Ambiente a;
-    ScriviUnoPiuMeno(a.casuale, 7, 99, 99);
+    QVERIFY(ScriviPrimoCompito(a.casuale, "Form4")); // 0,99
     QVERIFY(a.apri("Form4"));
     DigitaEInvia(a.trova<QLineEdit>("Text1"), testo);
     Lettore::attendi();
@@ -320,8 +314,7 @@ void TestLettore::compitoAllArrivo()
     QFETCH(QString, compito);
     Lettore lettore;
     Ambiente a;
-    for (qsizetype i = 0; i + 1 < estrazioni.size(); i += 2)
-        a.casuale.intero(estrazioni[i], estrazioni[i + 1]);
+    Scrivi(a.casuale, estrazioni);
     QVERIFY(a.apri(schermo));
     QVERIFY(a.casuale.vuota());
     auto* risponde = a.trova<QWidget>(controllo);
@@ -339,13 +332,13 @@ void TestLettore::compitoDopoAvanti()
     Lettore lettore;
     Ambiente a;
     a.programma.stato.SuoniAttivi = false;
-    ScriviUnoPiuMeno(a.casuale, 7, 99, 99);
+    QVERIFY(ScriviPrimoCompito(a.casuale, "Form4")); // 0,99
     QVERIFY(a.apri("Form4"));
     auto* text1 = a.trova<QLineEdit>("Text1");
     DigitaEInvia(text1, "1");
     auto* avanti = a.trova<QToolButton>("BottoneAvanti");
     QVERIFY(avanti->hasFocus());
-    ScriviUnoPiuMeno(a.casuale, 5, 7, 9); // 7 + 0,01
+    Scrivi(a.casuale, { 0, 18, 5, 13, 6, 9 }); // 7 + 0,01
     QTest::keyClick(avanti, Qt::Key_Space);
     QVERIFY(text1->hasFocus());
     const qsizetype fuoco = lettore.ultimoFuoco(text1);
@@ -359,9 +352,7 @@ void TestLettore::numeroInteroConVirgola()
     Lettore lettore;
     Ambiente a;
     a.programma.stato.SuoniAttivi = false;
-    a.casuale.intero(0, 18);
-    a.casuale.intero(5, 9);
-    a.casuale.intero(122, 999); // 0,123
+    Scrivi(a.casuale, { 0, 18, 5, 9, 122, 999 }); // 0,123
     QVERIFY(a.apri("Form11"));
     QCOMPARE(QAccessible::queryAccessibleInterface(a.trova<QWidget>("Picture1"))->text(QAccessible::Name),
         QStringLiteral("Numero 0,123"));
@@ -393,9 +384,7 @@ void TestLettore::pallineAnnunciate()
     QFETCH(QStringList, annunci);
     Lettore lettore;
     Ambiente a;
-    a.casuale.intero(0, 18);
-    a.casuale.intero(7, 10);
-    a.casuale.intero(4, 9); // 0,5
+    Scrivi(a.casuale, { 0, 18, 7, 10, 4, 9 }); // 0,5
     QVERIFY(a.apri("For9999a"));
     auto* decimi = a.trova<QWidget>("Command1");
     QVERIFY(decimi);
@@ -412,23 +401,12 @@ void TestLettore::pallineAnnunciate()
     QCOMPARE(lettore.annunci(), annunci);
 }
 
-// Tab until the focus is on a control; false when it never gets there.
-bool TabFino(QWidget* controllo)
-{
-    for (int i = 0; i < 30 && QApplication::focusWidget() != controllo; ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    return QApplication::focusWidget() == controllo;
-}
-
 void TestLettore::pezzoPresoEPosato()
 {
     Lettore lettore;
     Ambiente a;
     a.programma.stato.SuoniAttivi = false;
-    a.casuale.intero(0, 18);
-    for (int cifra : { 5, 3, 7 })
-        a.casuale.intero(cifra - 1, 9);
-    a.casuale.intero(1, 6); // 5,3
+    Scrivi(a.casuale, { 0, 18, 4, 9, 2, 9, 6, 9, 1, 6 }); // 5,3 of the digits 5, 3 and 7
     QVERIFY(a.apri("FormInsL1"));
     auto* cinque = a.trova<QWidget>("ComandoNumero(0)");
     auto* decimi = a.trova<QWidget>("EtNumero(4)");
@@ -456,9 +434,7 @@ void TestLettore::coloritura()
     Lettore lettore;
     Ambiente a;
     a.programma.stato.SuoniAttivi = false;
-    a.casuale.intero(0, 18);
-    a.casuale.intero(0, 10);
-    a.casuale.intero(37, 101); // 0,37
+    Scrivi(a.casuale, { 0, 18, 0, 10, 37, 101 }); // 0,37
     QVERIFY(a.apri("Form100g"));
     auto* decimo = a.trova<QWidget>("Command1");
     auto* centesimo = a.trova<QWidget>("Command2");

@@ -7,6 +7,7 @@
 #include "principale.h"
 #include "reading/ordinanumeri.h"
 #include "schermata.h"
+#include "tasti.h"
 #include "tela.h"
 #include "trascina.h"
 
@@ -84,14 +85,6 @@ QList<QWidget*> ControlliDiRisposta(const Schermata* schermo)
             risposta << c;
     }
     return risposta;
-}
-
-void Premi(int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier)
-{
-    QWidget* bersaglio = QApplication::focusWidget();
-    if (!bersaglio)
-        bersaglio = QApplication::activeWindow();
-    QTest::keyClick(bersaglio, Qt::Key(tasto), modificatori);
 }
 
 // The ring's bands are on view just outside the control, on one side at least:
@@ -183,12 +176,12 @@ void TestTastiera::tabInOrdineDiLettura()
     }
 
     // From nothing focused, Tab walks the screen round once.
-    if (QWidget* fuoco = QApplication::focusWidget())
+    if (QWidget* fuoco = Fuoco())
         fuoco->clearFocus();
     QList<QWidget*> visitati;
     for (int i = 0; i < 200; ++i) {
         Premi(Qt::Key_Tab);
-        QWidget* fuoco = QApplication::focusWidget();
+        QWidget* fuoco = Fuoco();
         QVERIFY2(fuoco, "the focus was lost");
         if (!visitati.isEmpty() && fuoco == visitati.first())
             break;
@@ -205,8 +198,8 @@ void TestTastiera::tabInOrdineDiLettura()
     // Shift+Tab walks back the same way.
     QList<QWidget*> indietro;
     for (qsizetype i = 0; i < visitati.size(); ++i) {
-        Premi(Qt::Key_Backtab, Qt::ShiftModifier);
-        indietro.prepend(QApplication::focusWidget());
+        Premi(Qt::Key_Backtab);
+        indietro.prepend(Fuoco());
     }
     QCOMPARE(indietro, visitati);
 }
@@ -309,11 +302,9 @@ void TestTastiera::cifrePremuteDaTastiera()
     QVERIFY(a.apri(schermo));
     auto* etichetta = a.trova<Etichetta>(cifra);
     // Tab reaches the digit: the first digit of the number is the first control read.
-    if (QWidget* fuoco = QApplication::focusWidget())
+    if (QWidget* fuoco = Fuoco())
         fuoco->clearFocus();
-    for (int i = 0; i < 20 && QApplication::focusWidget() != etichetta; ++i)
-        Premi(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), etichetta);
+    QVERIFY(TabFino(etichetta, 20));
 
     // A held key repeats its press: only the first one counts.
     QTest::keyPress(etichetta, Qt::Key(tasto));
@@ -324,7 +315,7 @@ void TestTastiera::cifrePremuteDaTastiera()
     QCOMPARE(a.programma.stato.ContaErrati.valore(), errati);
     // A wrong digit greys and the focus moves on to another control, never nowhere.
     QCOMPARE(etichetta->isEnabled(), errati == 0);
-    QVERIFY(QApplication::focusWidget());
+    QVERIFY(Fuoco());
     if (esatti)
         QVERIFY(a.trova<QToolButton>("BottoneAvanti")->isEnabled());
 }
@@ -389,8 +380,8 @@ void TestTastiera::frecceTraSimili()
     a.trova<QWidget>(primo)->setFocus();
     for (qsizetype i = 0; i < tasti.size(); ++i) {
         Premi(tasti[i]);
-        QVERIFY(QApplication::focusWidget());
-        QCOMPARE(QApplication::focusWidget()->objectName(), attesi[i]);
+        QVERIFY(Fuoco());
+        QCOMPARE(NomeDelFuoco(), attesi[i]);
     }
     // Arrows move the focus only: nothing was answered.
     QCOMPARE(a.programma.stato.ContaEsatti.valore() + a.programma.stato.ContaErrati.valore(), 0);
@@ -422,9 +413,7 @@ void TestTastiera::asteDaTastiera()
     QVERIFY(a.apri("For9999a"));
     auto* u = a.trova<QWidget>("Bot_u");
     // Tab reaches the rod's button.
-    for (int i = 0; i < 20 && QApplication::focusWidget() != u; ++i)
-        Premi(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), u);
+    QVERIFY(TabFino(u, 20));
     const int partenza = passo > 0 ? 4 : 5;
     for (int i = 0; i < partenza; ++i)
         QTest::keyClick(u, Qt::Key_Space);
@@ -488,24 +477,24 @@ void TestTastiera::esercizioDalMenu()
     a.programma.stato.SuoniAttivi = false;
     a.casuale.intero(0, 18);
     QVERIFY(a.apri("FormMenu"));
-    if (QWidget* fuoco = QApplication::focusWidget())
+    if (QWidget* fuoco = Fuoco())
         fuoco->clearFocus();
     Premi(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), "Command2");
+    QCOMPARE(NomeDelFuoco(), "Command2");
     Premi(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), "Command3");
+    QCOMPARE(NomeDelFuoco(), "Command3");
     a.casuale.intero(0, 18);
     Premi(Qt::Key_Space);
     EliminaRinviati();
     QCOMPARE(a.corrente()->objectName(), "FormMenuNumeri");
-    if (QWidget* fuoco = QApplication::focusWidget())
+    if (QWidget* fuoco = Fuoco())
         fuoco->clearFocus();
     Premi(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), "Command8");
+    QCOMPARE(NomeDelFuoco(), "Command8");
     // The third column, first row.
     Premi(Qt::Key_Right);
     Premi(Qt::Key_Right);
-    QCOMPARE(QApplication::focusWidget()->objectName(), "Command10");
+    QCOMPARE(NomeDelFuoco(), "Command10");
     a.casuale.intero(0, 18);
     a.casuale.intero(5, 13);
     a.casuale.intero(2, 9);
@@ -513,7 +502,7 @@ void TestTastiera::esercizioDalMenu()
     EliminaRinviati();
     QCOMPARE(a.corrente()->objectName(), "Form1");
     // The answer box holds the focus; the answer is typed and sent.
-    QCOMPARE(QApplication::focusWidget()->objectName(), "Text1");
+    QCOMPARE(NomeDelFuoco(), "Text1");
     DigitaEInvia(a.trova<QLineEdit>("Text1"), "4");
     QCOMPARE(a.programma.stato.ContaEsatti.valore(), 1);
     // "Esci" from the menu bar, answered Yes: back on the menu.
@@ -546,10 +535,10 @@ void TestTastiera::barraDeiMenuDaTastiera()
     QVERIFY(s);
     QMenuBar* barra = s->barraMenu();
     Premi(Qt::Key_Tab);
-    QWidget* prima = QApplication::focusWidget();
+    QWidget* prima = Fuoco();
     QVERIFY(prima);
     Premi(tasto, tasto == Qt::Key_Alt ? Qt::AltModifier : Qt::NoModifier);
-    QCOMPARE(QApplication::focusWidget(), barra);
+    QCOMPARE(Fuoco(), barra);
     QCOMPARE(barra->activeAction()->objectName(), "MenuAzzera");
     // Right to "Informazioni", Enter opens it.
     Premi(Qt::Key_Right);
@@ -559,9 +548,9 @@ void TestTastiera::barraDeiMenuDaTastiera()
     QVERIFY(a.messaggi.boxes[0].testo.contains("mail: "));
     // Escape leaves the bar: the focus is back where it was.
     Premi(Qt::Key_F10);
-    QCOMPARE(QApplication::focusWidget(), barra);
+    QCOMPARE(Fuoco(), barra);
     Premi(Qt::Key_Escape);
-    QCOMPARE(QApplication::focusWidget(), prima);
+    QCOMPARE(Fuoco(), prima);
     // "Esci" at the end of the bar, answered No: the screen stays.
     Premi(Qt::Key_F10);
     Premi(Qt::Key_Right);
@@ -585,10 +574,10 @@ void TestTastiera::sceltaQuantiNumeri()
     Premi(Qt::Key_Right);
     QCOMPARE(barra->activeAction()->objectName(), "MenuQuantiNumeri");
     Premi(Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget()->objectName(), "Option3D1(2)");
+    QCOMPARE(NomeDelFuoco(), "Option3D1(2)");
     // The arrows move among the options without choosing; Space chooses.
     Premi(Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget()->objectName(), "Option3D1(3)");
+    QCOMPARE(NomeDelFuoco(), "Option3D1(3)");
     QCOMPARE(formord->quanti(), 5);
     PrimoCompito(a.casuale);
     Premi(Qt::Key_Space);
@@ -597,8 +586,8 @@ void TestTastiera::sceltaQuantiNumeri()
     QVERIFY(a.trova<QWidget>("ComandoNumero(5)")->isVisible());
     // The focus is left on the screen, and Tab goes on from there.
     Premi(Qt::Key_Tab);
-    QVERIFY(QApplication::focusWidget());
-    QCOMPARE(QApplication::focusWidget()->window(), a.navigatore.finestra());
+    QVERIFY(Fuoco());
+    QCOMPARE(Fuoco()->window(), a.navigatore.finestra());
 }
 
 void TestTastiera::riquadriDaTastiera_data()
@@ -627,11 +616,10 @@ void TestTastiera::riquadriDaTastiera()
         QVERIFY(box);
         QVERIFY(QTest::qWaitForWindowActive(box));
         for (int tasto : tasti) {
-            QWidget* fuoco = QApplication::focusWidget();
+            QWidget* fuoco = Fuoco();
             QVERIFY(fuoco);
             anello = anello || AnelloVisibile(fuoco);
-            QTest::keyClick(
-                fuoco, Qt::Key(tasto), tasto == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            Premi(tasto);
         }
         premuti = true;
     });
@@ -671,10 +659,10 @@ void TestTastiera::fuocoAllApertura()
     PrimoCompito(a.casuale);
     QVERIFY(a.apri(da.isEmpty() ? schermo : da));
     for (int tasto : tasti)
-        Premi(tasto, tasto == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        Premi(tasto);
     EliminaRinviati();
     QCOMPARE(a.corrente()->objectName(), schermo);
-    QWidget* fuoco = QApplication::focusWidget();
+    QWidget* fuoco = Fuoco();
     QVERIFY2(fuoco && a.corrente()->isAncestorOf(fuoco), "no control has the keyboard");
     if (!primo.isEmpty())
         QCOMPARE(fuoco->objectName(), primo);
@@ -696,12 +684,12 @@ void TestTastiera::anelloDopoIlMouse()
     QTest::mouseClick(grafici, Qt::LeftButton);
     EliminaRinviati();
     QCOMPARE(a.corrente()->objectName(), "FormMenuGrafici");
-    QWidget* primo = QApplication::focusWidget();
+    QWidget* primo = Fuoco();
     QVERIFY2(primo, "no control has the keyboard");
     QCOMPARE(primo->objectName(), "Command2");
     QVERIFY(!AnelloVisibile(primo));
     Premi(Qt::Key_Tab);
-    QWidget* fuoco = QApplication::focusWidget();
+    QWidget* fuoco = Fuoco();
     QVERIFY(fuoco && fuoco != primo);
     QVERIFY(AnelloVisibile(fuoco));
 }
@@ -739,7 +727,7 @@ void TestTastiera::boxDallaBarra()
     QMenuBar* barra = s->barraMenu();
 
     Premi(Qt::Key_F10);
-    QCOMPARE(QApplication::focusWidget(), barra);
+    QCOMPARE(Fuoco(), barra);
     for (int i = 0; i < 3 && barra->activeAction()->objectName() != voce; ++i)
         Premi(Qt::Key_Right);
     QCOMPARE(barra->activeAction()->objectName(), voce);
@@ -758,7 +746,7 @@ void TestTastiera::boxDallaBarra()
             }
             return;
         }
-        if (!box->isActiveWindow() || !box->isAncestorOf(QApplication::focusWidget()))
+        if (!box->isActiveWindow() || !box->isAncestorOf(Fuoco()))
             return;
         risposto = true;
         for (int tasto : risposta)
@@ -771,7 +759,7 @@ void TestTastiera::boxDallaBarra()
     QVERIFY(!forzato);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(a.navigatore.corrente(), s);
-    QCOMPARE(QApplication::focusWidget(), text1);
+    QCOMPARE(Fuoco(), text1);
     Premi(Qt::Key_5);
     QCOMPARE(text1->text(), "5");
     a.navigatore.termina();
@@ -790,6 +778,16 @@ void TestTastiera::ordineScrittoAMano_data()
                                           "Command9", "Command4", "Command12", "Command11", "Command23",
                                           "Command10", "Command24", "Command20", "Command22", "Command5",
                                           "Check1", "Command6", "Command1" };
+    // Three signs on one line, the middle one 2 px lower than the others.
+    QTest::newRow("signs on one line") << "Formmag" << QStringList { "comando(0)", "comando(1)", "comando(2)" };
+    // The hundredth's button beside the taller "Ricomincia", whose top is 8 px lower.
+    QTest::newRow("buttons of unequal height")
+        << "Form100g" << QStringList { "Command1", "Command2", "BottoneRicomincia", "BottoneConferma" };
+    // The two buttons on the right stand above the row of the rods' buttons.
+    QTest::newRow("abacus") << "For9999a"
+                            << QStringList { "Bot_ricomincia", "BottoneConferma", "Bot_da", "Bot_u", "Command1",
+                                   "Command2", "Command3" };
+    QTest::newRow("pieces to place") << "FormInsL1" << QStringList { "ComandoNumero(0)", "ComandoNumero(1)" };
 }
 
 // The reading order of a few screens, written out by eye: the first control
@@ -801,14 +799,10 @@ void TestTastiera::ordineScrittoAMano()
     Ambiente a;
     PrimoCompito(a.casuale);
     QVERIFY(a.apri(schermo));
-    auto nomeDelFuoco = [] {
-        const QWidget* fuoco = QApplication::focusWidget();
-        return fuoco ? fuoco->objectName() : QStringLiteral("(none)");
-    };
-    QStringList letto { nomeDelFuoco() };
+    QStringList letto { NomeDelFuoco() };
     for (qsizetype i = 1; i < ordine.size() + 1; ++i) {
         Premi(Qt::Key_Tab);
-        letto << nomeDelFuoco();
+        letto << NomeDelFuoco();
     }
     // Round to the first again.
     QCOMPARE(letto, ordine + QStringList { ordine.first() });

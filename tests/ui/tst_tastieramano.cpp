@@ -1,4 +1,6 @@
 #include "ambiente.h"
+#include "compiti.h"
+#include "tasti.h"
 #include "tastieramano.h"
 #include "trascina.h"
 
@@ -10,72 +12,11 @@
 #include <QToolButton>
 
 namespace {
-// The draws of the three abacus-box screens: colour, then the seven symbols or one number.
-void ScriviSimboli(CasualeScriptata& casuale)
+// A key pressed and let go where the focus is; the focus is never nowhere here.
+void PremiSulFuoco(Qt::Key tasto)
 {
-    casuale.intero(0, 18);
-    for (int i = 0; i < 7; ++i)
-        casuale.intero(0, 7); // uK, m, c, d, u, da, h
-}
-
-void ScriviCifre(CasualeScriptata& casuale, int unita, int forma, int forme)
-{
-    casuale.intero(0, 18);
-    if (unita >= 0)
-        casuale.intero(unita, 7);
-    for (int cifra : { 5, 3, 7 })
-        casuale.intero(cifra - 1, 9);
-    casuale.intero(forma, forme);
-}
-
-// The column screens: colour, then 12,5 and 3,07.
-void ScriviColonna(CasualeScriptata& casuale)
-{
-    casuale.intero(0, 18);
-    casuale.intero(3, 9);
-    casuale.intero(124, 999);
-    casuale.intero(4, 9);
-    casuale.intero(306, 999);
-}
-
-void ScriviCompito(CasualeScriptata& casuale, const QString& schermo)
-{
-    if (schermo == "FormOrdl")
-        ScriviSimboli(casuale);
-    else if (schermo == "FormInsL1")
-        ScriviCifre(casuale, -1, 3, 6); // 53,7
-    else if (schermo == "FormInsL")
-        ScriviCifre(casuale, 1, 1, 5); // 5,3 hundreds
-    else
-        ScriviColonna(casuale);
-}
-
-QWidget* Fuoco()
-{
-    return QApplication::focusWidget();
-}
-
-// A key pressed and let go where the focus is, as the keyboard does.
-void Premi(Qt::Key tasto)
-{
-    QWidget* fuoco = Fuoco();
-    QVERIFY2(fuoco, "the focus is nowhere");
-    QTest::keyClick(fuoco, tasto);
-}
-
-// Tab until the focus is on the control; false if it never gets there. With no
-// focus yet, the key goes to the window, as a real keyboard's does.
-bool TabFino(const QWidget* controllo, int massimo = 100)
-{
-    for (int i = 0; i < massimo && Fuoco() != controllo; ++i) {
-        QWidget* destinatario = Fuoco() ? Fuoco() : QApplication::activeWindow();
-        if (!destinatario)
-            return false;
-        QTest::keyClick(destinatario, Qt::Key_Tab);
-    }
-    if (Fuoco() != controllo)
-        qWarning() << "focus on" << Fuoco() << "not on" << controllo;
-    return Fuoco() == controllo;
+    QVERIFY2(Fuoco(), "the focus is nowhere");
+    Premi(tasto);
 }
 
 bool Sollevato(const QWidget* pezzo)
@@ -166,7 +107,7 @@ void TestTastieraMano::giocaConLaTastiera()
     QFETCH(QString, schermo);
     const bool colonna = schermo.startsWith("FormCol");
     Ambiente a;
-    ScriviCompito(a.casuale, schermo);
+    QVERIFY(ScriviPrimoCompito(a.casuale, schermo));
     QVERIFY(a.apri(schermo));
 
     // Every piece, from the first: Tab to it, Space, Tab to its box, Enter.
@@ -174,7 +115,7 @@ void TestTastieraMano::giocaConLaTastiera()
     for (QList coppie = DaPiazzare(a); !coppie.isEmpty(); coppie = DaPiazzare(a)) {
         auto [pezzo, casella] = coppie.front();
         QVERIFY2(TabFino(pezzo), qPrintable(pezzo->objectName()));
-        Premi(Qt::Key_Space);
+        PremiSulFuoco(Qt::Key_Space);
         QVERIFY(PezzoInMano());
         QCOMPARE(PezzoInMano()->sorgente.data(), pezzo);
         QVERIFY(Sollevato(pezzo));
@@ -182,7 +123,7 @@ void TestTastieraMano::giocaConLaTastiera()
         QVERIFY2(TabFino(casella, 20), qPrintable(casella->objectName()));
         if (!colonna)
             a.casuale.intero(piazzati % 4, 4);
-        Premi(Qt::Key_Return);
+        PremiSulFuoco(Qt::Key_Return);
         ++piazzati;
         QVERIFY(!PezzoInMano());
         QVERIFY(!Sollevato(pezzo));
@@ -195,12 +136,11 @@ void TestTastieraMano::giocaConLaTastiera()
     QVERIFY(piazzati > 0);
     if (colonna) {
         // The sum or the difference, typed column by column from the thousandths.
-        const QString cifre = schermo == "FormCola" ? "075510" : "034900";
         a.casuale.intero(0, 4);
-        for (QChar cifra : cifre) {
-            QVERIFY(qobject_cast<QLineEdit*>(Fuoco()));
-            QTest::keyClicks(Fuoco(), QString(cifra));
-            Premi(Qt::Key_Return);
+        for (const auto& [casella, cifra] : RisposteScritte(schermo)) {
+            QCOMPARE(NomeDelFuoco(), casella);
+            QTest::keyClicks(Fuoco(), cifra);
+            PremiSulFuoco(Qt::Key_Return);
         }
     }
     QCOMPARE(Esatti(a), 1);
@@ -209,14 +149,14 @@ void TestTastieraMano::giocaConLaTastiera()
     QVERIFY(avanti->isEnabled());
 
     // "avanti" by the keyboard: a new task whose first piece can be taken again.
-    ScriviCompito(a.casuale, schermo);
+    QVERIFY(ScriviPrimoCompito(a.casuale, schermo));
     QVERIFY(TabFino(avanti));
-    Premi(Qt::Key_Space);
+    PremiSulFuoco(Qt::Key_Space);
     QVERIFY(!avanti->isEnabled());
     QVERIFY(a.casuale.vuota());
     QVERIFY(!DaPiazzare(a).isEmpty());
     QVERIFY(TabFino(DaPiazzare(a).front().first));
-    Premi(Qt::Key_Return);
+    PremiSulFuoco(Qt::Key_Return);
     QVERIFY(PezzoInMano());
     QCOMPARE(Esatti(a), 1);
 }
@@ -225,14 +165,14 @@ void TestTastieraMano::rimettiGiu()
 {
     QFETCH(QString, schermo);
     Ambiente a;
-    ScriviCompito(a.casuale, schermo);
+    QVERIFY(ScriviPrimoCompito(a.casuale, schermo));
     QVERIFY(a.apri(schermo));
     auto [pezzo, casella] = DaPiazzare(a).front();
     QVERIFY(TabFino(pezzo));
-    Premi(Qt::Key_Enter);
+    PremiSulFuoco(Qt::Key_Enter);
     QVERIFY(Sollevato(pezzo));
     QVERIFY(TabFino(casella, 20));
-    Premi(Qt::Key_Escape);
+    PremiSulFuoco(Qt::Key_Escape);
     QVERIFY(!PezzoInMano());
     QVERIFY(!Sollevato(pezzo));
     QCOMPARE(Fuoco(), pezzo);
@@ -242,7 +182,7 @@ void TestTastieraMano::rimettiGiu()
     QCOMPARE(Esatti(a) + Errati(a), 0);
     QVERIFY(a.suoni.suonati.isEmpty());
     // Escape with nothing in the hand does nothing.
-    Premi(Qt::Key_Escape);
+    PremiSulFuoco(Qt::Key_Escape);
     QCOMPARE(Fuoco(), pezzo);
 }
 
@@ -250,14 +190,14 @@ void TestTastieraMano::tabCentoVolte()
 {
     QFETCH(QString, schermo);
     Ambiente a;
-    ScriviCompito(a.casuale, schermo);
+    QVERIFY(ScriviPrimoCompito(a.casuale, schermo));
     QVERIFY(a.apri(schermo));
     QWidget* pezzo = DaPiazzare(a).front().first;
     QVERIFY(TabFino(pezzo));
-    Premi(Qt::Key_Space);
+    PremiSulFuoco(Qt::Key_Space);
     QSet<QWidget*> visitate;
     for (int i = 0; i < 100; ++i) {
-        Premi(i % 3 == 2 ? Qt::Key_Backtab : Qt::Key_Tab);
+        PremiSulFuoco(i % 3 == 2 ? Qt::Key_Backtab : Qt::Key_Tab);
         auto* casella = qobject_cast<Etichetta*>(Fuoco());
         QVERIFY(casella);
         QVERIFY(casella->acceptDrops() && casella->isEnabled());
@@ -275,7 +215,7 @@ void TestTastieraMano::tabCentoVolte()
 void TestTastieraMano::spazioEInvioInsieme()
 {
     Ambiente a;
-    ScriviCompito(a.casuale, "FormOrdl");
+    QVERIFY(ScriviPrimoCompito(a.casuale, "FormOrdl"));
     QVERIFY(a.apri("FormOrdl"));
     // The piece whose box is not the first one.
     auto [pezzo, giusta] = DaPiazzare(a).at(1);
@@ -305,13 +245,13 @@ void TestTastieraMano::rilascioPerso()
 {
     // A release that never came (it went to another program) does not lock the key.
     Ambiente a;
-    ScriviCompito(a.casuale, "FormOrdl");
+    QVERIFY(ScriviPrimoCompito(a.casuale, "FormOrdl"));
     QVERIFY(a.apri("FormOrdl"));
     QWidget* pezzo = DaPiazzare(a).front().first;
     QVERIFY(TabFino(pezzo));
     QTest::keyPress(Fuoco(), Qt::Key_Space);
     QVERIFY(PezzoInMano());
-    Premi(Qt::Key_Escape);
+    PremiSulFuoco(Qt::Key_Escape);
     QCOMPARE(Fuoco(), pezzo);
     QTest::keyPress(Fuoco(), Qt::Key_Space);
     QVERIFY(PezzoInMano());
@@ -322,28 +262,28 @@ void TestTastieraMano::rilascioPerso()
 void TestTastieraMano::frecce()
 {
     Ambiente a;
-    ScriviCompito(a.casuale, "FormCola");
+    QVERIFY(ScriviPrimoCompito(a.casuale, "FormCola"));
     QVERIFY(a.apri("FormCola"));
     auto [pezzo, casella] = DaPiazzare(a).front();
     QVERIFY(TabFino(pezzo));
-    Premi(Qt::Key_Space);
+    PremiSulFuoco(Qt::Key_Space);
     // The first box of the grid, then along its row and across the rows.
     QCOMPARE(Fuoco()->objectName(), "Eh1");
-    Premi(Qt::Key_Right);
+    PremiSulFuoco(Qt::Key_Right);
     QCOMPARE(Fuoco()->objectName(), "Eda1");
-    Premi(Qt::Key_Down);
+    PremiSulFuoco(Qt::Key_Down);
     QCOMPARE(Fuoco()->objectName(), "Eda2");
-    Premi(Qt::Key_Down); // no row below: stays
+    PremiSulFuoco(Qt::Key_Down); // no row below: stays
     QCOMPARE(Fuoco()->objectName(), "Eda2");
-    Premi(Qt::Key_Right);
+    PremiSulFuoco(Qt::Key_Right);
     QCOMPARE(Fuoco()->objectName(), "Eu2");
-    Premi(Qt::Key_Up);
+    PremiSulFuoco(Qt::Key_Up);
     QCOMPARE(Fuoco()->objectName(), "Eu1");
-    Premi(Qt::Key_Left);
+    PremiSulFuoco(Qt::Key_Left);
     QCOMPARE(Fuoco()->objectName(), "Eda1");
     // A box of the other number: refused as the mouse's drop is, no verdict.
-    Premi(Qt::Key_Down);
-    Premi(Qt::Key_Space);
+    PremiSulFuoco(Qt::Key_Down);
+    PremiSulFuoco(Qt::Key_Space);
     QVERIFY(!PezzoInMano());
     QCOMPARE(Esatti(a) + Errati(a), 0);
     QVERIFY(a.trova<QLabel>("Eda2")->text().isEmpty());
@@ -361,11 +301,11 @@ void TestTastieraMano::esciConPezzoInMano()
 {
     QFETCH(bool, esce);
     Ambiente a;
-    ScriviCompito(a.casuale, "FormInsL");
+    QVERIFY(ScriviPrimoCompito(a.casuale, "FormInsL"));
     QVERIFY(a.apri("FormInsL"));
     auto [pezzo, casella] = DaPiazzare(a).front();
     QVERIFY(TabFino(pezzo));
-    Premi(Qt::Key_Space);
+    PremiSulFuoco(Qt::Key_Space);
     QVERIFY(TabFino(casella, 20));
     a.messaggi.risposte.enqueue(esce);
     if (esce)
@@ -381,7 +321,7 @@ void TestTastieraMano::esciConPezzoInMano()
     }
     // Keys after the question: nothing is put down, nothing counted.
     QVERIFY(Fuoco());
-    Premi(Qt::Key_Return);
+    PremiSulFuoco(Qt::Key_Return);
     QCOMPARE(Esatti(a) + Errati(a), 0);
     QVERIFY(a.suoni.suonati.isEmpty());
     QVERIFY(qobject_cast<QLabel*>(casella)->text().isEmpty());
@@ -392,26 +332,26 @@ void TestTastieraMano::esciConPezzoInMano()
 void TestTastieraMano::avantiConPezzoInMano()
 {
     Ambiente a;
-    ScriviCompito(a.casuale, "FormOrdl");
+    QVERIFY(ScriviPrimoCompito(a.casuale, "FormOrdl"));
     QVERIFY(a.apri("FormOrdl"));
     int passo = 0;
     for (QList coppie = DaPiazzare(a); !coppie.isEmpty(); coppie = DaPiazzare(a)) {
         QVERIFY(TabFino(coppie.front().first));
-        Premi(Qt::Key_Space);
+        PremiSulFuoco(Qt::Key_Space);
         QVERIFY(TabFino(coppie.front().second, 20));
         a.casuale.intero(passo++ % 4, 4);
-        Premi(Qt::Key_Space);
+        PremiSulFuoco(Qt::Key_Space);
     }
     QCOMPARE(Esatti(a), 1);
     // An empty button can still be taken, as the mouse can drag it.
     auto* vuoto = a.trova<QPushButton>("ComandoNumero(0)");
     vuoto->setFocus();
-    Premi(Qt::Key_Space);
+    PremiSulFuoco(Qt::Key_Space);
     QVERIFY(PezzoInMano());
     QVERIFY(Sollevato(vuoto));
     QWidget* casella = Fuoco();
     // "avanti" pressed meanwhile (here through accessibility): a new task, the hand empty.
-    ScriviCompito(a.casuale, "FormOrdl");
+    QVERIFY(ScriviPrimoCompito(a.casuale, "FormOrdl"));
     QVERIFY(PremiAccessibile(a.trova<QWidget>("BottoneAvanti")));
     QVERIFY(!PezzoInMano());
     QVERIFY(!Sollevato(vuoto));
@@ -420,7 +360,7 @@ void TestTastieraMano::avantiConPezzoInMano()
     QVERIFY(FuocoSulloSchermo(a));
     QWidget* nuovo = Fuoco();
     QVERIFY(Trascinabile(nuovo));
-    Premi(Qt::Key_Return);
+    PremiSulFuoco(Qt::Key_Return);
     QVERIFY(PezzoInMano());
     QCOMPARE(PezzoInMano()->sorgente.data(), nuovo);
     QCOMPARE(Esatti(a), 1);
@@ -433,20 +373,20 @@ void TestTastieraMano::lettoreDiSchermo()
     // What a screen reader reads of the piece (its description changes as it is
     // taken, which Qt sends to assistive technology) and of the box with the focus.
     Ambiente a;
-    ScriviCompito(a.casuale, "FormInsL1");
+    QVERIFY(ScriviPrimoCompito(a.casuale, "FormInsL1"));
     QVERIFY(a.apri("FormInsL1"));
     auto [pezzo, casella] = DaPiazzare(a).front();
     QVERIFY(TabFino(pezzo));
     QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(pezzo);
     QVERIFY(interfaccia->text(QAccessible::Description).isEmpty());
-    Premi(Qt::Key_Space);
+    PremiSulFuoco(Qt::Key_Space);
     QCOMPARE(interfaccia->text(QAccessible::Description), QString::fromUtf8(DescrizioneInMano));
     QVERIFY(TabFino(casella, 20));
     QAccessibleInterface* bersaglio = QAccessible::queryAccessibleInterface(casella);
     QVERIFY(bersaglio->state().focused);
     QVERIFY(bersaglio->state().focusable);
     QCOMPARE(bersaglio->text(QAccessible::Name), "Casella da");
-    Premi(Qt::Key_Escape);
+    PremiSulFuoco(Qt::Key_Escape);
     QVERIFY(interfaccia->text(QAccessible::Description).isEmpty());
     QVERIFY(!bersaglio->state().focusable);
     QVERIFY(interfaccia->state().focused);

@@ -1,5 +1,6 @@
 #include "ambiente.h"
 #include "catalogo.h"
+#include "compiti.h"
 #include "controlli.h"
 #include "messaggiqt.h"
 #include "principale.h"
@@ -215,26 +216,6 @@ template <typename C, typename M> struct Banco {
 using ConBoxVeri = Banco<CasualeScriptata, MessaggiQt>;
 using Seminato = Banco<CasualeOrologio, MessaggiRegistrati>;
 
-// The draws of the first task of the two screens used here: Form1 shows "7 + 1 ="
-// and answers on the press of Enter, Formx10 shows "7 x 10 =" and answers on the release.
-void ScriviSette(CasualeScriptata& casuale, const QString& schermo)
-{
-    casuale.intero(0, 18);
-    if (schermo == "Form1") {
-        casuale.intero(5, 13);
-        casuale.intero(6, 9);
-    } else {
-        casuale.intero(0, 9);
-        casuale.intero(6, 9);
-        casuale.intero(0, 3);
-    }
-}
-
-QString GiustaPerSette(const QString& schermo)
-{
-    return schermo == "Form1" ? QStringLiteral("8") : QStringLiteral("70");
-}
-
 // Every exercise screen of the catalogue, as rows.
 void OgniSchermo()
 {
@@ -362,7 +343,7 @@ void TestTastoTenuto::unBoxAllaVolta()
     QFETCH(QString, sequenza);
     QFETCH(bool, apertoAllaFine);
     ConBoxVeri p;
-    ScriviSette(p.casuale, schermo);
+    QVERIFY(ScriviPrimoCompito(p.casuale, schermo));
     QVERIFY(p.apri(schermo));
     auto* text1 = p.trova<QLineEdit>("Text1");
     QTest::keyClicks(text1, "1,2,3");
@@ -406,7 +387,7 @@ void TestTastoTenuto::conteggiTenuti()
     QFETCH(int, errati);
     Ambiente a;
     a.programma.stato.SuoniAttivi = false;
-    ScriviSette(a.casuale, schermo);
+    QVERIFY(ScriviPrimoCompito(a.casuale, schermo));
     QVERIFY(a.apri(schermo));
     auto* text1 = a.trova<QLineEdit>("Text1");
     QTest::keyClicks(text1, "5");
@@ -446,11 +427,11 @@ void TestTastoTenuto::avantiUnaVolta()
     };
     Ambiente a;
     a.programma.stato.SuoniAttivi = false;
-    ScriviSette(a.casuale, schermo);
+    QVERIFY(ScriviPrimoCompito(a.casuale, schermo));
     QVERIFY(a.apri(schermo));
     auto* text1 = a.trova<QLineEdit>("Text1");
     auto* avanti = a.trova<QToolButton>("BottoneAvanti");
-    QTest::keyClicks(text1, GiustaPerSette(schermo));
+    QTest::keyClicks(text1, RispostaGiusta(schermo));
 
     // The right answer, Enter held: the focus goes to "avanti", which the same Enter never presses.
     for (const Tasto& tasto : tenuto(100))
@@ -459,10 +440,10 @@ void TestTastoTenuto::avantiUnaVolta()
     QVERIFY(avanti->isEnabled());
     QVERIFY(avanti->hasFocus());
     QVERIFY(!text1->isEnabled());
-    QCOMPARE(text1->text(), GiustaPerSette(schermo));
+    QCOMPARE(text1->text(), RispostaGiusta(schermo));
 
     // A new press on "avanti", held: one new task (the script holds one), the focus in its box.
-    ScriviSette(a.casuale, schermo);
+    QVERIFY(ScriviPrimoCompito(a.casuale, schermo));
     for (const Tasto& tasto : tenuto(3000))
         Invia(tasto);
     QVERIFY(a.casuale.vuota());
@@ -683,7 +664,7 @@ void TestTastoTenuto::invioRapidoConBox()
     QVERIFY(tastiera.pronta());
 
     ConBoxVeri p;
-    ScriviSette(p.casuale, schermo);
+    QVERIFY(ScriviPrimoCompito(p.casuale, schermo));
     QVERIFY(p.apri(schermo));
     QVERIFY(QTest::qWaitForWindowExposed(p.navigatore.finestra()));
     auto* text1 = p.trova<QLineEdit>("Text1");
@@ -740,7 +721,7 @@ void TestTastoTenuto::invioRapidoConBox()
     // The right answer, and one Enter.
     QTRY_VERIFY(text1->hasFocus());
     text1->clear();
-    QTest::keyClicks(text1, GiustaPerSette(schermo));
+    QTest::keyClicks(text1, RispostaGiusta(schermo));
     tastiera.invio(true);
     tastiera.invio(false);
     QTRY_COMPARE(p.programma.stato.ContaEsatti.valore(), 1);
