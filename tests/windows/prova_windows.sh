@@ -71,20 +71,30 @@ menu_numeri() {
     "$lavoro/$1-bottone.png"
   tesseract "$lavoro/$1-bottone.png" - --psm 7 2>/dev/null | grep -qi "Aggiungi un"
 }
-# With no window manager Wine gives a new box the keyboard only once it is
-# clicked, as any window manager would give it at once: a click on the box's
-# top left corner, clear of its buttons (the box is the smallest such window).
-al_box() {
-  local w migliore="" area minima=999999999 X Y WIDTH HEIGHT
-  for w in $(xdotool search --onlyvisible --name "$1"); do
-    eval "$(xdotool getwindowgeometry --shell "$w")"
-    area=$((WIDTH * HEIGHT))
-    if [ "$area" -lt "$minima" ]; then minima=$area migliore="$X $Y"; fi
+# The button a box shows focused (its ring, #FFE600), clicked once the screen
+# shows it. With no window manager Wine gives a new box the keyboard only once
+# a window manager would have activated it, so the box is answered by mouse.
+anello() { # anello SHOT: the ring's box, "W H +X +Y"
+  convert "$lavoro/$1.png" -fill black +opaque "#FFE600" -fill white -opaque "#FFE600" \
+    -trim -format '%w %h %X %Y' info: 2>/dev/null
+}
+c_e_anello() { set -- $(anello "$1"); [ "${1:-0}" -gt 4 ]; }
+premi_a_fuoco() { # premi_a_fuoco SHOT
+  vedi "$1" c_e_anello || return 1
+  set -- $(anello "$1")
+  xdotool mousemove $((${3#+} + $1 / 2)) $((${4#+} + $2 / 2)) click 1
+}
+# vedi SHOT CHECK...: the screen, again and again for up to 20 s while it
+# still does not show what CHECK looks for (a busy machine draws late).
+vedi() {
+  local shot=$1
+  shift
+  for _ in $(seq 10); do
+    foto "$shot"
+    "$1" "$shot" "${@:2}" && return 0
+    sleep 1
   done
-  [ -n "$migliore" ] || return 0
-  set -- $migliore
-  xdotool mousemove $(($1 + 6)) $(($2 + 6)) click 1
-  sleep 0.5
+  return 1
 }
 clic() { xdotool mousemove "$1" "$2" click 1; }
 tasti() { xdotool key --delay 120 "$@"; }
@@ -106,7 +116,13 @@ conta() { # conta SHOT X
   # Dark text on white, whatever the background colour of the task.
   if [ "$(convert "$f" -format '%[fx:mean<0.5]' info:)" = 1 ]; then convert "$f" -negate "$f"; fi
   convert "$f" -bordercolor white -border 40 "$f"
-  tesseract "$f" - --psm 7 -c tessedit_char_whitelist=0123456789 2>/dev/null | tr -dc '0-9'
+  # Tesseract now and then reads nothing in one layout mode: the next is tried.
+  local psm n
+  for psm in 7 6 8 10; do
+    n=$(tesseract "$f" - --psm $psm -c tessedit_char_whitelist=0123456789 2>/dev/null | tr -dc '0-9')
+    [ -n "$n" ] && break
+  done
+  echo "$n"
 }
 # Form1's number, read in its own place left of the answer box ("0,3 + 1 ="):
 # tesseract reads the digits, and the marks between them are told by their
@@ -117,7 +133,7 @@ operazione() { # operazione SHOT
   bordo=$(convert "$lavoro/$1.png" -crop 800x1+0+280 +repage txt:- | awk -F'[ ,:]+' 'NR > 1 {
       if ($0 ~ / white$/) { if (++n == 20) { print $1 - 19; exit } } else n = 0 }')
   [ -n "$bordo" ] || return 0
-  convert "$lavoro/$1.png" -crop "$((bordo - 21))x80+20+230" +repage -colorspace Gray -threshold 40% "$f"
+  convert "$lavoro/$1.png" -crop "$((bordo - 24))x80+20+230" +repage -colorspace Gray -threshold 40% "$f"
   # White digits on a dark colour become black on white.
   if [ "$(convert "$f" -format '%[fx:mean<0.5]' info:)" = 1 ]; then convert "$f" -negate "$f"; fi
   cifre=$(tesseract "$f" - --psm 7 -c tessedit_char_whitelist=0123456789+= 2>/dev/null | tr -d ' \n' | cut -d+ -f1)
@@ -131,7 +147,8 @@ for riga in sys.stdin:
     m = re.match(r"\s*\d+: (\d+)x(\d+)\+(\d+)\+(\d+) \S+ \d+ gray\(255\)", riga)
     if m:
         w, h, x, y = map(int, m.groups())
-        pezzi.append((x, w, h, y))
+        if w > 2:  # not the edge of the answer box
+            pezzi.append((x, w, h, y))
 if not pezzi or not cifre:
     sys.exit(0)
 pezzi.sort()
@@ -165,18 +182,15 @@ gioca() { # gioca LABEL FOLDER-OF-THE-PROGRAM
   programma=$!
   verifica "$nome: the window opens" aspetta_finestra
   sleep 1
-  foto "$nome-avvio"
-  verifica "$nome: the start screen is drawn whole (title)" contiene "$nome-avvio" "Virgolandia"
+  verifica "$nome: the start screen is drawn whole (title)" vedi "$nome-avvio" contiene "Virgolandia"
   verifica "$nome: the start screen is drawn whole (Avvio)" contiene "$nome-avvio" "Avvio"
 
   # "Avvio", at the middle of its place (3720,5880 4110 x 1515 twips).
   clic 385 442
-  foto "$nome-menu"
-  verifica "$nome: Avvio opens the main menu" contiene "$nome-menu" "solo numeri"
+  verifica "$nome: Avvio opens the main menu" vedi "$nome-menu" contiene "solo numeri"
 
   clic 400 174 # "Esercizi con solo numeri" (3750,2040 4500 x 1155 twips)
-  foto "$nome-numeri"
-  verifica "$nome: the numbers menu" menu_numeri "$nome-numeri"
+  verifica "$nome: the numbers menu" vedi "$nome-numeri" menu_numeri
 
   clic 470 40 # "Aggiungi un'unità"
   foto "$nome-form1"
@@ -198,12 +212,9 @@ gioca() { # gioca LABEL FOLDER-OF-THE-PROGRAM
 
   # "Esci" from the menu bar by keys, then "Sì".
   tasti F10 Left Return
-  foto "$nome-domanda"
-  verifica "$nome: Esci asks to go back (a box opens)" box_aperto
-  al_box '^Virgolandia$'
-  tasti Return
-  foto "$nome-ritorno"
-  verifica "$nome: Sì goes back to the numbers menu" menu_numeri "$nome-ritorno"
+  verifica "$nome: Esci asks to go back (a box opens)" vedi "$nome-domanda" box_aperto
+  premi_a_fuoco "$nome-domanda" || true
+  verifica "$nome: Sì goes back to the numbers menu" vedi "$nome-ritorno" menu_numeri
 
   verifica "$nome: the wrong answer's sound is looked for beside the program" \
     grep -q -i "$(basename "$cartella")/suoni/no.wav" "$lavoro/$nome.strace"
@@ -233,14 +244,10 @@ sleep 1
   foto stretto-domanda
   verifica "narrow display: the question is asked (a box opens)" \
     [ "$(finestre 'software didattico - Ardenzi')" -ge 1 ]
-  al_box 'software didattico - Ardenzi'
-  tasti Return
-  foto stretto-esito
-  verifica "narrow display: the display settings' answer is told (a box opens)" box_aperto
-  al_box '^Virgolandia$'
-  tasti Return
-  foto stretto-avvio
-  verifica "narrow display: then the start screen" contiene stretto-avvio "Avvio"
+  premi_a_fuoco stretto-domanda || true
+  verifica "narrow display: the display settings' answer is told (a box opens)" vedi stretto-esito box_aperto
+  premi_a_fuoco stretto-esito || true
+  verifica "narrow display: then the start screen" vedi stretto-avvio contiene "Avvio"
   echo "$passati $falliti" > "$lavoro/stretto.conti"
 )
 read -r passati falliti < "$lavoro/stretto.conti"
