@@ -185,8 +185,12 @@ void FormColora::NuovoEsercizio()
     // On these screens the task value is the count of hundredths itself.
     programma_.stato.NumeroCorrente = NumeroFisso::daIntero(compito.centesimi);
     EtichettaNumero->setText(compito.numero);
+    const QString consegna = QStringLiteral("Colora il numero ") + compito.numero.trimmed();
+    // Wherever the focus lands first, the number to colour is heard with it.
     for (QWidget* bottone : coloranti_)
-        DescriviCompito(bottone, QStringLiteral("Colora il numero ") + compito.numero.trimmed());
+        DescriviCompito(bottone, consegna);
+    DescriviCompito(BottoneRicomincia, consegna);
+    DescriviCompito(BottoneConferma, consegna);
     Ricomincia();
 }
 
