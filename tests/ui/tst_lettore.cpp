@@ -6,17 +6,17 @@
 #include "catalogo.h"
 #include "messaggiqt.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleBridge>
-#include <QAbstractButton>
 #include <QAccessibleBridgePlugin>
 #include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QToolButton>
 
 #include <chrono>
@@ -152,6 +152,8 @@ public:
 
     QList<EventoLetto> eventi;
 };
+
+bool ApriPronto(Ambiente& a, const QString& schermo);
 
 // The draws of one task of the add-and-take-one screens: background, kind, value.
 void ScriviUnoPiuMeno(CasualeScriptata& casuale, int tipo, int valore, int valori)
@@ -358,8 +360,33 @@ void TestLettore::compitoAllArrivo_data()
                                      << "9.990 : 1.000 =";
     QTest::newRow("a fraction") << "Form17" << QList<int> { 0, 18, 2, 5, 44, 99, 0, 3 } << "Text1"
                                 << "45 fratto 10";
-    QTest::newRow("the step of a sequence") << "Form12" << QList<int> { 8, 9 } << "Text1(0)"
-                                            << "Parti da 0 e completa la numerazione aggiungendo sempre il numero richiesto nella casella verde. Aiutati osservando la parte colorata., Passo + 0,9";
+    QTest::newRow("the yellow part in words") << "FormCent" << QList<int> { 0, 18, 0, 10, 39, 100 } << "Text1"
+                                              << "Definisci quale parte è colorata di giallo: l'intero è "
+                                                 "un'unità. 40 quadretti colorati su 100";
+    QTest::newRow("the part to complete")
+        << "FormCent1" << QList<int> { 0, 18, 36, 99 } << "Text1"
+        << "Definisci quale parte manca per completare l'unità. 0,37 + … =1. 37 quadretti colorati su 100";
+    QTest::newRow("units and hundredths in words")
+        << "Form1000a" << QList<int> { 0, 18, 1, 12, 304, 999 } << "Text1"
+        << "3 quadrati interi colorati. 5 quadretti colorati su 100";
+    QTest::newRow("the abacus in words")
+        << "For9999b" << QList<int> { 0, 18, 6, 8, 2, 9 } << "TestoNumero"
+        << "da: 3 palline, u: 0 palline, d: 0 palline, c: 0 palline, m: 0 palline";
+    QTest::newRow("the asked tick and the written ones")
+        << "FormGradi1" << QList<int> { 0, 3, 36, 99, 4, 19, 2, 18 } << "Text1"
+        << "Valore della tacca rossa numero 5 di 20. tacca 0: 3,7, tacca 10: 4,7, tacca 20: 5,7";
+    QTest::newRow("the number to build, where the focus lands")
+        << "For9999a" << QList<int> { 0, 18, 5, 10, 39, 99 } << "Bot_ricomincia"
+        << "Forma il numero 40.";
+    QTest::newRow("the order asked") << "Formord"
+                                     << QList<int> { 0, 18, 2, 10, 2, 99, 1, 10, 24, 999, 0, 10, 0, 9999, 0,
+                                            10, 9998, 9999, 3, 10, 6, 9 }
+                                     << "ComandoNumero(0)"
+                                     << "Ordina i numeri dal minore al maggiore";
+    QTest::newRow("the step of a sequence")
+        << "Form12" << QList<int> { 8, 9 } << "Text1(0)"
+        << "Parti da 0 e completa la numerazione aggiungendo sempre il numero richiesto nella casella verde. "
+           "Aiutati osservando la parte colorata., Passo + 0,9";
 }
 
 void TestLettore::compitoAllArrivo()
@@ -372,7 +399,7 @@ void TestLettore::compitoAllArrivo()
     Ambiente a;
     for (qsizetype i = 0; i + 1 < estrazioni.size(); i += 2)
         a.casuale.intero(estrazioni[i], estrazioni[i + 1]);
-    QVERIFY(a.apri(schermo));
+    QVERIFY(ApriPronto(a, schermo));
     QVERIFY(a.casuale.vuota());
     auto* risponde = a.trova<QWidget>(controllo);
     QVERIFY(risponde);
@@ -484,6 +511,10 @@ void TestLettore::pezzoPresoEPosato()
     auto* decimi = a.trova<QWidget>("EtNumero(4)");
     auto* unita = a.trova<QWidget>("EtNumero(3)");
     QVERIFY(cinque && decimi && unita);
+    // Each piece carries the whole number, with its comma, and the keys.
+    QCOMPARE(QAccessible::queryAccessibleInterface(cinque)->text(QAccessible::Description),
+        QStringLiteral(
+            "Numero 5,3. Spazio o Invio prende la cifra, Tab porta alle caselle, Spazio o Invio la posa."));
     // Taken, put on a wrong box, taken again and put on its own.
     QVERIFY(TabFino(cinque));
     QTest::keyClick(cinque, Qt::Key_Space);
@@ -525,7 +556,6 @@ void TestLettore::coloritura()
         lettore.annunci(), (QStringList { "10 quadretti colorati su 100", "11 quadretti colorati su 100" }));
 }
 
-
 namespace {
 // A long run of varied draws, enough for the first task of any screen.
 void ScriviMolte(CasualeScriptata& casuale)
@@ -564,7 +594,8 @@ QString Visto(const QWidget* controllo)
         return etichetta->text();
     if (const auto* bottone = qobject_cast<const QAbstractButton*>(controllo))
         return bottone->text();
-    QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(controllo));
+    QAccessibleInterface* interfaccia
+        = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(controllo));
     const QString descrizione = interfaccia->text(QAccessible::Description);
     return descrizione.isEmpty() ? interfaccia->text(QAccessible::Name) : descrizione;
 }
@@ -581,8 +612,8 @@ QString SenzaSpazi(QString testo)
 QHash<QString, QStringList> DoveSiVedeIlCompito()
 {
     const QString cifre = QStringLiteral("Lh1+Lda1+Lu1+Virgola1+Ld1+Lc1+Lm1");
-    const QString pezzi = QStringLiteral(
-        "ComandoNumero(0)+ComandoNumero(1)+ComandoNumero(2)+ComandoNumero(3)+virgola(0)+virgola(1)+virgola(2)");
+    const QString pezzi = QStringLiteral("ComandoNumero(0)+ComandoNumero(1)+ComandoNumero(2)+ComandoNumero(3)"
+                                         "+virgola(0)+virgola(1)+virgola(2)");
     const QStringList numerazione { "Label4", "Label3" };
     const QStringList linea { "Label3(0)", "Label3(10)", "Label3(20)" };
     const QStringList riga { "Label3" };
@@ -691,7 +722,8 @@ void TestLettore::compitoOgniSchermo()
             : TestoGruppo(a.corrente(), gruppo);
         QVERIFY2(!SenzaSpazi(visto).isEmpty(), qPrintable(gruppo));
         QVERIFY2(sentito.contains(SenzaSpazi(visto)),
-            qPrintable(QStringLiteral("%1 hears \"%2\", not \"%3\"").arg(fuoco->objectName(), Sentito(fuoco), visto)));
+            qPrintable(QStringLiteral("%1 hears \"%2\", not \"%3\"")
+                           .arg(fuoco->objectName(), Sentito(fuoco), visto)));
         QVERIFY2(allArrivo.contains(SenzaSpazi(visto)), qPrintable(fuoco->objectName()));
     }
 }
@@ -732,7 +764,8 @@ void TestLettore::contiSuRichiesta()
     ScriviUnoPiuMeno(a.casuale, 7, 99, 99);
     QVERIFY(a.apri("Form4"));
     auto barra = [&a]() -> QString {
-        QList<QAccessibleInterface*> daVedere { QAccessible::queryAccessibleInterface(a.navigatore.finestra()) };
+        QList<QAccessibleInterface*> daVedere { QAccessible::queryAccessibleInterface(
+            a.navigatore.finestra()) };
         while (!daVedere.isEmpty()) {
             QAccessibleInterface* i = daVedere.takeFirst();
             if (i->role() == QAccessible::StatusBar && !i->state().invisible)

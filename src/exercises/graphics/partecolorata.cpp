@@ -111,8 +111,9 @@ FormParte::FormParte(Programma& programma, const RigaParte& riga, const QString&
 
     switch (riga.lettura) {
     case LetturaParte::Gialla:
-        consegna_ = EtichettaFissa(t, "Label3", "Definisci quale parte è colorata di giallo: l'intero è un'unità",
-            { 480, 7560, 5175, 255 }, Caratteri::Modulo);
+        consegna_
+            = EtichettaFissa(t, "Label3", "Definisci quale parte è colorata di giallo: l'intero è un'unità",
+                { 480, 7560, 5175, 255 }, Caratteri::Modulo);
         break;
     case LetturaParte::Mancante: {
         Label3 = CreaEtichetta(t, QStringLiteral("Label3"), QString());
@@ -178,9 +179,10 @@ void FormParte::NuovoEsercizio()
 void FormParte::descriviCompito()
 {
     // The picture in words, heard at the box that answers it with the lines beside it.
-    const int centesimi = riga_.lettura == LetturaParte::Mille ? compito_.centesimi % 100 : compito_.centesimi;
+    const int centesimi
+        = riga_.lettura == LetturaParte::Mille ? compito_.centesimi % 100 : compito_.centesimi;
     const QString figura = centesimi == 1 ? QStringLiteral("1 quadretto colorato su 100")
-                                    : QStringLiteral("%1 quadretti colorati su 100").arg(centesimi);
+                                          : QStringLiteral("%1 quadretti colorati su 100").arg(centesimi);
     QStringList righe;
     switch (riga_.lettura) {
     case LetturaParte::Gialla:

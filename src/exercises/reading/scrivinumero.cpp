@@ -130,7 +130,8 @@ void FormScritto::NuovoEsercizio()
     Label3->setText(compito.riga);
     // The caption after the box is part of the line: "0,46 + … =1".
     DescriviCompito(Text1,
-        Label4 ? compito.riga.simplified() + QStringLiteral(" … ") + Label4->text() : compito.riga.simplified());
+        Label4 ? compito.riga.simplified() + QStringLiteral(" … ") + Label4->text()
+               : compito.riga.simplified());
     preparaRisposta();
 }
 

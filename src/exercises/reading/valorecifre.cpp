@@ -6,7 +6,6 @@
 #include "programma.h"
 #include "trascina.h"
 
-
 namespace {
 constexpr std::array<TipoNumero, 10> Tipi { {
     { 999, 1000 },
