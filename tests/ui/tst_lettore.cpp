@@ -360,15 +360,17 @@ void TestLettore::compitoAllArrivo_data()
                                      << "9.990 : 1.000 =";
     QTest::newRow("a fraction") << "Form17" << QList<int> { 0, 18, 2, 5, 44, 99, 0, 3 } << "Text1"
                                 << "45 fratto 10";
-    QTest::newRow("the yellow part in words") << "FormCent" << QList<int> { 0, 18, 0, 10, 39, 100 } << "Text1"
-                                              << "Definisci quale parte è colorata di giallo: l'intero è "
-                                                 "un'unità. 40 quadretti colorati su 100";
+    QTest::newRow("the yellow part in words")
+        << "FormCent" << QList<int> { 0, 18, 0, 10, 39, 100 } << "Text1"
+        << "Definisci quale parte è colorata di giallo: l'intero è "
+           "un'unità. Colorati nel quadrato di 100: 4 colonne intere di 10 e 0 quadretti";
     QTest::newRow("the part to complete")
         << "FormCent1" << QList<int> { 0, 18, 36, 99 } << "Text1"
-        << "Definisci quale parte manca per completare l'unità. 0,37 + … =1. 37 quadretti colorati su 100";
+        << "Definisci quale parte manca per completare l'unità. 0,37 + … =1. Colorati nel quadrato di 100: 3 "
+           "colonne intere di 10 e 7 quadretti";
     QTest::newRow("units and hundredths in words")
         << "Form1000a" << QList<int> { 0, 18, 1, 12, 304, 999 } << "Text1"
-        << "3 quadrati interi colorati. 5 quadretti colorati su 100";
+        << "3 quadrati interi colorati. Colorati nel quadrato di 100: 0 colonne intere di 10 e 5 quadretti";
     QTest::newRow("the abacus in words")
         << "For9999b" << QList<int> { 0, 18, 6, 8, 2, 9 } << "TestoNumero"
         << "da: 3 palline, u: 0 palline, d: 0 palline, c: 0 palline, m: 0 palline";

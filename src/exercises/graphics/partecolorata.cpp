@@ -178,11 +178,18 @@ void FormParte::NuovoEsercizio()
 
 void FormParte::descriviCompito()
 {
-    // The picture in words, heard at the box that answers it with the lines beside it.
+    // The picture in words, heard at the box that answers it with the lines beside it:
+    // what the eye counts (whole columns of ten, loose squares), never the number
+    // they make, which is the answer.
     const int centesimi
         = riga_.lettura == LetturaParte::Mille ? compito_.centesimi % 100 : compito_.centesimi;
-    const QString figura = centesimi == 1 ? QStringLiteral("1 quadretto colorato su 100")
-                                          : QStringLiteral("%1 quadretti colorati su 100").arg(centesimi);
+    const int colonne = centesimi / 10;
+    const int sciolti = centesimi % 10;
+    const QString figura
+        = QStringLiteral("Colorati nel quadrato di 100: %1 e %2")
+              .arg(colonne == 1 ? QStringLiteral("1 colonna intera di 10")
+                                : QStringLiteral("%1 colonne intere di 10").arg(colonne),
+                  sciolti == 1 ? QStringLiteral("1 quadretto") : QStringLiteral("%1 quadretti").arg(sciolti));
     QStringList righe;
     switch (riga_.lettura) {
     case LetturaParte::Gialla:
