@@ -554,8 +554,14 @@ void TestLettore::coloritura()
     QVERIFY(TabFino(centesimo));
     QTest::keyClick(centesimo, Qt::Key_Return);
     Lettore::attendi();
-    QCOMPARE(
-        lettore.annunci(), (QStringList { "10 quadretti colorati su 100", "11 quadretti colorati su 100" }));
+    // "Ricomincia" is heard as well.
+    auto* ricomincia = a.trova<QWidget>("BottoneRicomincia");
+    QVERIFY(TabFino(ricomincia));
+    QTest::keyClick(ricomincia, Qt::Key_Space);
+    Lettore::attendi();
+    QCOMPARE(lettore.annunci(),
+        (QStringList {
+            "10 quadretti colorati su 100", "11 quadretti colorati su 100", "0 quadretti colorati su 100" }));
 }
 
 namespace {

@@ -167,7 +167,10 @@ FormColora::FormColora(Programma& programma, const RigaColora& riga, const QStri
     BottoneRicomincia = CreaBottoneFigurato(
         t, QStringLiteral("BottoneRicomincia"), QStringLiteral("Ricomincia"), Figura::Ricomincia);
     t->piazza(BottoneRicomincia, riga.postoRicomincia, Caratteri::Arial14);
-    connect(BottoneRicomincia, &QToolButton::clicked, this, &FormColora::Ricomincia);
+    connect(BottoneRicomincia, &QToolButton::clicked, this, [this] {
+        Ricomincia();
+        annunciaColorati();
+    });
     BottoneConferma = CreaBottoneFigurato(
         t, QStringLiteral("BottoneConferma"), QStringLiteral("Conferma"), Figura::Conferma);
     t->piazza(BottoneConferma, riga.postoConferma, Caratteri::Arial14);
@@ -197,6 +200,11 @@ void FormColora::NuovoEsercizio()
 void FormColora::Colora(AzioneColore azione)
 {
     coloraPasso(azione);
+    annunciaColorati();
+}
+
+void FormColora::annunciaColorati()
+{
     // Every press is heard with what is coloured now, also one that colours nothing more.
     Annuncia(this,
         riga_.unita
