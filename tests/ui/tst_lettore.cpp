@@ -162,6 +162,14 @@ void ScriviUnoPiuMeno(CasualeScriptata& casuale, int tipo, int valore, int valor
     casuale.intero(tipo, 13);
     casuale.intero(valore - 1, valori);
 }
+
+// "Aggiungi un centesimo" on 0,99, without sounds (they draw too).
+bool ApriCentesimo(Ambiente& a)
+{
+    a.programma.stato.SuoniAttivi = false;
+    ScriviUnoPiuMeno(a.casuale, 7, 99, 99);
+    return a.apri("Form4");
+}
 } // namespace
 
 class TestLettore : public QObject {
@@ -417,9 +425,7 @@ void TestLettore::compitoDopoAvanti()
 {
     Lettore lettore;
     Ambiente a;
-    a.programma.stato.SuoniAttivi = false;
-    ScriviUnoPiuMeno(a.casuale, 7, 99, 99);
-    QVERIFY(a.apri("Form4"));
+    QVERIFY(ApriCentesimo(a));
     auto* text1 = a.trova<QLineEdit>("Text1");
     DigitaEInvia(text1, "1");
     auto* avanti = a.trova<QToolButton>("BottoneAvanti");
@@ -768,9 +774,7 @@ void TestLettore::contiSuRichiesta()
     // accessible tree as a screen reader does, and follow every verdict.
     Lettore lettore;
     Ambiente a;
-    a.programma.stato.SuoniAttivi = false;
-    ScriviUnoPiuMeno(a.casuale, 7, 99, 99);
-    QVERIFY(a.apri("Form4"));
+    QVERIFY(ApriCentesimo(a));
     auto barra = [&a]() -> QString {
         QList<QAccessibleInterface*> daVedere { QAccessible::queryAccessibleInterface(
             a.navigatore.finestra()) };
@@ -803,9 +807,7 @@ void TestLettore::letturaMentreCambia()
     // sanitizers watch), and the new task is what the focus brings.
     Lettore lettore(true);
     Ambiente a;
-    a.programma.stato.SuoniAttivi = false;
-    ScriviUnoPiuMeno(a.casuale, 7, 99, 99);
-    QVERIFY(a.apri("Form4"));
+    QVERIFY(ApriCentesimo(a));
     auto* text1 = a.trova<QLineEdit>("Text1");
     DigitaEInvia(text1, "1");
     ScriviUnoPiuMeno(a.casuale, 5, 7, 9); // 7 + 0,01

@@ -21,7 +21,9 @@ shift 2
 
 cartella=$(mktemp -d)
 export XDG_RUNTIME_DIR=$cartella XDG_CONFIG_HOME=$cartella/config
-# No sound card: speech goes to a module that writes it down instead of playing it.
+# No sound card: without an output module that needs none, speech-dispatcher stops
+# and Orca with it. This one runs a command instead of playing; what Orca says is
+# read from its debug log.
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules"
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
 AddModule "scritto" "sd_generic" "scritto.conf"
