@@ -150,6 +150,13 @@ void DescriviCompito(QWidget* controllo, const QString& compito)
         Annuncia(controllo, compito);
 }
 
+QString TastiPezzo(const QString& pezzo)
+{
+    const bool femminile = pezzo.startsWith(QStringLiteral("la "));
+    return QStringLiteral("Spazio o Invio prende %1, Tab porta alle caselle, Spazio o Invio %2 posa.")
+        .arg(pezzo, femminile ? QStringLiteral("la") : QStringLiteral("lo"));
+}
+
 QString UltimoAnnuncio(const QWidget* dove)
 {
     const RigaLettore* riga = TrovaRiga(dove, NomeAnnuncio);

@@ -19,6 +19,10 @@ void ScriviStato(QWidget* dove, const QString& testo);
 // name. A control that already has the focus has it announced as well.
 void DescriviCompito(QWidget* controllo, const QString& compito);
 
+// The keys that move a piece to its box, told with the piece: `pezzo` is what
+// the piece is ("la cifra", "il simbolo").
+QString TastiPezzo(const QString& pezzo);
+
 // What the screen of `dove` said last, and its status line; empty when none.
 QString UltimoAnnuncio(const QWidget* dove);
 QString TestoStato(const QWidget* dove);

@@ -378,7 +378,10 @@ void TestTastieraMano::lettoreDiSchermo()
     auto [pezzo, casella] = DaPiazzare(a).front();
     QVERIFY(TabFino(pezzo));
     QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(pezzo);
-    QVERIFY(interfaccia->text(QAccessible::Description).isEmpty());
+    // Before it is taken, the piece tells the whole number it is part of and the keys.
+    const QString compito = QStringLiteral(
+        "Numero 53,7. Spazio o Invio prende la cifra, Tab porta alle caselle, Spazio o Invio la posa.");
+    QCOMPARE(interfaccia->text(QAccessible::Description), compito);
     PremiSulFuoco(Qt::Key_Space);
     QCOMPARE(interfaccia->text(QAccessible::Description), QString::fromUtf8(DescrizioneInMano));
     QVERIFY(TabFino(casella, 20));
@@ -387,7 +390,7 @@ void TestTastieraMano::lettoreDiSchermo()
     QVERIFY(bersaglio->state().focusable);
     QCOMPARE(bersaglio->text(QAccessible::Name), "Casella da");
     PremiSulFuoco(Qt::Key_Escape);
-    QVERIFY(interfaccia->text(QAccessible::Description).isEmpty());
+    QCOMPARE(interfaccia->text(QAccessible::Description), compito);
     QVERIFY(!bersaglio->state().focusable);
     QVERIFY(interfaccia->state().focused);
 }

@@ -1,5 +1,6 @@
 #include "cifreposti.h"
 
+#include "annuncio.h"
 #include "casuale.h"
 #include "controlli.h"
 #include "programma.h"
@@ -71,5 +72,6 @@ void FormSimb::NuovoEsercizio()
     const CompitoCifrePosti compito = DisegnaCifrePosti(programma_.casuale);
     programma_.stato.NumeroCorrente = compito.valore;
     EtichettaNumero->setText(compito.testo);
+    DescriviCompito(Text1, compito.testo.simplified());
     preparaRisposta();
 }

@@ -356,10 +356,10 @@ void FormColonna::rendiTrascinabili(int numero)
     QString intero;
     for (const Etichetta* pezzo : numeri_[std::size_t(numero)])
         intero += pezzo->text().trimmed();
-    const QString compito = QStringLiteral("Incolonna il %1 %2, %3. Spazio o Invio prende la cifra, Tab "
-                                           "porta alle caselle, Spazio o Invio la posa.")
+    const QString compito = QStringLiteral("Incolonna il %1 %2, %3. ")
                                 .arg(numero == 0 ? QStringLiteral("primo") : QStringLiteral("secondo"),
-                                    QLatin1String(riga_.numero), intero);
+                                    QLatin1String(riga_.numero), intero)
+        + TastiPezzo(QStringLiteral("la cifra"));
     for (int colonna = 0; colonna < Colonne; ++colonna) {
         Etichetta* etichetta = numeri_[std::size_t(numero)][std::size_t(PezzoDellaColonna(colonna))];
         if (etichetta->text().isEmpty())

@@ -261,10 +261,13 @@ void For9999a::NuovoEsercizio()
     programma_.stato.NumeroCorrente = NumeroFisso::daMillesimi(compito.millesimi);
     EtichettaNumero->setText(compito.testo);
     // The tooltip speaks of mouse buttons; what a screen reader reads speaks of keys.
+    const QString consegna = QStringLiteral("Forma il numero %1.").arg(compito.testo.trimmed());
     for (QWidget* asta : aste_)
-        DescriviCompito(asta,
-            QStringLiteral("Forma il numero %1. Spazio o Invio aggiunge una pallina, Canc o meno la toglie.")
-                .arg(compito.testo.trimmed()));
+        DescriviCompito(
+            asta, consegna + QStringLiteral(" Spazio o Invio aggiunge una pallina, Canc o meno la toglie."));
+    // The first control in reading order, where the focus lands, says it as well.
+    DescriviCompito(Bot_ricomincia, consegna);
+    DescriviCompito(BottoneConferma, consegna);
 }
 
 void For9999a::premutaAsta(int asta, Qt::MouseButton bottone)
@@ -347,5 +350,10 @@ void For9999b::NuovoEsercizio()
     ScriviPalline(programma_.stato, palline);
     abaco_.mostra(palline);
     programma_.stato.NumeroCorrente = NumeroFisso::daMillesimi(millesimi);
+    // The abacus in words, rod by rod as the eye reads it, at the box that answers it.
+    QStringList aste;
+    for (std::size_t asta = 0; asta < palline.size(); ++asta)
+        aste << TestoPalline(int(asta), palline[asta]);
+    DescriviCompito(Text1, aste.join(QStringLiteral(", ")));
     preparaRisposta();
 }

@@ -167,7 +167,10 @@ FormColora::FormColora(Programma& programma, const RigaColora& riga, const QStri
     BottoneRicomincia = CreaBottoneFigurato(
         t, QStringLiteral("BottoneRicomincia"), QStringLiteral("Ricomincia"), Figura::Ricomincia);
     t->piazza(BottoneRicomincia, riga.postoRicomincia, Caratteri::Arial14);
-    connect(BottoneRicomincia, &QToolButton::clicked, this, &FormColora::Ricomincia);
+    connect(BottoneRicomincia, &QToolButton::clicked, this, [this] {
+        Ricomincia();
+        annunciaColorati();
+    });
     BottoneConferma = CreaBottoneFigurato(
         t, QStringLiteral("BottoneConferma"), QStringLiteral("Conferma"), Figura::Conferma);
     t->piazza(BottoneConferma, riga.postoConferma, Caratteri::Arial14);
@@ -185,14 +188,23 @@ void FormColora::NuovoEsercizio()
     // On these screens the task value is the count of hundredths itself.
     programma_.stato.NumeroCorrente = NumeroFisso::daIntero(compito.centesimi);
     EtichettaNumero->setText(compito.numero);
+    const QString consegna = QStringLiteral("Colora il numero ") + compito.numero.trimmed();
+    // Wherever the focus lands first, the number to colour is heard with it.
     for (QWidget* bottone : coloranti_)
-        DescriviCompito(bottone, QStringLiteral("Colora il numero ") + compito.numero.trimmed());
+        DescriviCompito(bottone, consegna);
+    DescriviCompito(BottoneRicomincia, consegna);
+    DescriviCompito(BottoneConferma, consegna);
     Ricomincia();
 }
 
 void FormColora::Colora(AzioneColore azione)
 {
     coloraPasso(azione);
+    annunciaColorati();
+}
+
+void FormColora::annunciaColorati()
+{
     // Every press is heard with what is coloured now, also one that colours nothing more.
     Annuncia(this,
         riga_.unita

@@ -82,6 +82,7 @@ private:
     void Ricomincia();
     void Conferma();
     void Descrivi();
+    void annunciaColorati();
     // Index in the grid of the hundredth cell Picture1(i).
     int cella(int i) const { return primaCella_ + i; }
 

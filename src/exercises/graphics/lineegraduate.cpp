@@ -1,5 +1,6 @@
 #include "lineegraduate.h"
 
+#include "annuncio.h"
 #include "casuale.h"
 #include "colori.h"
 #include "controlli.h"
@@ -192,7 +193,16 @@ void FormLineaGraduata::ColoraLinea()
         return;
     TaccaSegnata_ = tacca;
     coloraTacca(tacca, true);
-    Text1->setAccessibleDescription(QStringLiteral("Valore della tacca rossa numero %1 di 20").arg(tacca));
+    // The asked tick by its number, and the ticks already written with their values:
+    // what the eye reads along the line.
+    QStringList scritte;
+    for (int i = 0; i < NumeroTacche; ++i) {
+        if (!Label3[std::size_t(i)]->isHidden())
+            scritte << QStringLiteral("tacca %1: %2").arg(i).arg(Label3[std::size_t(i)]->text());
+    }
+    DescriviCompito(Text1,
+        QStringLiteral("Valore della tacca rossa numero %1 di 20. ").arg(tacca)
+            + scritte.join(QStringLiteral(", ")));
     Text1->setFocus();
 }
 

@@ -246,8 +246,8 @@ void FormNumerazione::NuovoEsercizio()
     const QString passo = QStringLiteral("Passo ") + compito_.label3.trimmed();
     for (int i = 0; i <= UltimoIndiceCaselle; ++i)
         DescriviCompito(caselle_[std::size_t(i)],
-            i == 0 && !compito_.label4.isEmpty() ? compito_.label4.simplified() + QStringLiteral(", ") + passo
-                                                 : passo);
+            i == 0 && !Label4->text().isEmpty() ? Label4->text().simplified() + QStringLiteral(", ") + passo
+                                                : passo);
 
     caselle_[0]->setEnabled(true);
     caselle_[0]->setFocus();

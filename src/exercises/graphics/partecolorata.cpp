@@ -1,5 +1,6 @@
 #include "partecolorata.h"
 
+#include "annuncio.h"
 #include "casuale.h"
 #include "coloragriglia.h"
 #include "controlli.h"
@@ -110,17 +111,18 @@ FormParte::FormParte(Programma& programma, const RigaParte& riga, const QString&
 
     switch (riga.lettura) {
     case LetturaParte::Gialla:
-        EtichettaFissa(t, "Label3", "Definisci quale parte è colorata di giallo: l'intero è un'unità",
-            { 480, 7560, 5175, 255 }, Caratteri::Modulo);
+        consegna_
+            = EtichettaFissa(t, "Label3", "Definisci quale parte è colorata di giallo: l'intero è un'unità",
+                { 480, 7560, 5175, 255 }, Caratteri::Modulo);
         break;
     case LetturaParte::Mancante: {
         Label3 = CreaEtichetta(t, QStringLiteral("Label3"), QString());
         Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         t->piazza(Label3, { 7320, 4080, 1725, 750 }, Arial24);
         EtichettaFissa(t, "Label4", "=1", { 10800, 4080, 690, 750 }, Arial24);
-        QLabel* label5 = EtichettaFissa(t, "Label5", "Definisci quale parte manca per completare l'unità",
+        consegna_ = EtichettaFissa(t, "Label5", "Definisci quale parte manca per completare l'unità",
             { 360, 7560, 4575, 495 }, Caratteri::Modulo);
-        label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        consegna_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         break;
     }
     case LetturaParte::Mille:
@@ -144,6 +146,8 @@ void FormParte::NuovoEsercizio()
     compito_ = DisegnaCompito(riga_, programma_.casuale);
     programma_.stato.NumeroCorrente = NumeroFisso::daDecimillesimi(qint64(compito_.centesimi) * 100);
     Text1->clear();
+
+    descriviCompito();
 
     if (riga_.lettura == LetturaParte::Mille) {
         // As many blue squares as the whole part, then the rest as red hundredths.
@@ -170,6 +174,42 @@ void FormParte::NuovoEsercizio()
     comparsa_->start();
     // The first square comes with the screen, in the frame that shows it.
     MostraProssimo();
+}
+
+void FormParte::descriviCompito()
+{
+    // The picture in words, heard at the box that answers it with the lines beside it:
+    // what the eye counts (whole columns of ten, loose squares), never the number
+    // they make, which is the answer.
+    const int centesimi
+        = riga_.lettura == LetturaParte::Mille ? compito_.centesimi % 100 : compito_.centesimi;
+    const int colonne = centesimi / 10;
+    const int sciolti = centesimi % 10;
+    const QString figura
+        = QStringLiteral("Colorati nel quadrato di 100: %1 e %2")
+              .arg(colonne == 1 ? QStringLiteral("1 colonna intera di 10")
+                                : QStringLiteral("%1 colonne intere di 10").arg(colonne),
+                  sciolti == 1 ? QStringLiteral("1 quadretto") : QStringLiteral("%1 quadretti").arg(sciolti));
+    QStringList righe;
+    switch (riga_.lettura) {
+    case LetturaParte::Gialla:
+        righe << consegna_->text() << figura;
+        break;
+    case LetturaParte::Mancante:
+        righe << consegna_->text() << compito_.riga + QStringLiteral("… =1") << figura;
+        break;
+    case LetturaParte::Mille: {
+        const int unita = compito_.centesimi / 100;
+        const QString interi = unita == 1 ? QStringLiteral("1 quadrato intero colorato")
+                                          : QStringLiteral("%1 quadrati interi colorati").arg(unita);
+        righe << interi << figura;
+        griglia_->setAccessibleDescription(interi + QStringLiteral(". ") + figura);
+        break;
+    }
+    }
+    if (riga_.lettura != LetturaParte::Mille)
+        griglia_->setAccessibleDescription(figura);
+    DescriviCompito(Text1, righe.join(QStringLiteral(". ")));
 }
 
 void FormParte::MostraProssimo()

@@ -57,10 +57,12 @@ protected:
 private:
     void MostraProssimo();
     void FiguraCompleta();
+    void descriviCompito();
 
     const RigaParte& riga_;
     Griglia* griglia_ = nullptr;
     QLabel* Label3 = nullptr;
+    QLabel* consegna_ = nullptr; // the instruction, where there is one
     QTimer* comparsa_ = nullptr;
     CompitoParte compito_ {};
     int mostrati_ = 0;

@@ -205,6 +205,7 @@ void FormCaselleAbaco::disegnaSimboli()
     for (std::size_t k = 0; k < simboli.size(); ++k)
         scriviBottone(ComandoNumero[k], simboli[k]);
     necessari_ = 7;
+    descriviPezzi(QStringLiteral("Ricostruisci l'abaco. ") + TastiPezzo(QStringLiteral("il simbolo")));
 }
 
 void FormCaselleAbaco::disegnaCifre()
@@ -232,6 +233,35 @@ void FormCaselleAbaco::disegnaCifre()
     for (std::size_t v = 0; v < virgola.size(); ++v)
         virgola[v]->setVisible(compito.virgola == int(v));
     necessari_ = int(compito.cifre.size());
+    // The pieces and the comma as the eye reads them along the row: one number,
+    // with the place name after it where there is one. No piece names its own
+    // place: putting it there is the exercise.
+    QList<QWidget*> riga;
+    for (QPushButton* bottone : ComandoNumero)
+        if (!bottone->isHidden())
+            riga << bottone;
+    for (QLabel* segno : virgola)
+        if (segno && !segno->isHidden())
+            riga << segno;
+    std::sort(riga.begin(), riga.end(), [this](const QWidget* a, const QWidget* b) {
+        return tela()->rettangolo(a).left() < tela()->rettangolo(b).left();
+    });
+    QString numero;
+    for (const QWidget* pezzo : riga) {
+        if (const auto* bottone = qobject_cast<const QPushButton*>(pezzo))
+            numero += bottone->text().trimmed();
+        else
+            numero += static_cast<const QLabel*>(pezzo)->text().trimmed();
+    }
+    if (Label3)
+        numero += QLatin1Char(' ') + Label3->text().trimmed();
+    descriviPezzi(QStringLiteral("Numero %1. ").arg(numero) + TastiPezzo(QStringLiteral("la cifra")));
+}
+
+void FormCaselleAbaco::descriviPezzi(const QString& compito)
+{
+    for (QPushButton* bottone : ComandoNumero)
+        DescriviCompito(bottone, compito);
 }
 
 void FormCaselleAbaco::rilasciata(int casella, const Trascinato& pezzo)

@@ -99,6 +99,8 @@ protected:
 private:
     void disegnaSimboli();
     void disegnaCifre();
+    // The task and the keys that move the pieces, at every piece.
+    void descriviPezzi(const QString& compito);
     void scriviCasella(int casella, const QString& testo);
     void scriviBottone(QPushButton* bottone, const QString& testo);
 

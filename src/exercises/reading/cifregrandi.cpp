@@ -131,7 +131,9 @@ void SchermoCifre::mostraNumero(const NumeroInCifre& numero)
     Picture1->setAccessibleName(numeroLetto);
     // The first digit a pupil reaches tells the instruction too.
     bool primaMostrata = true;
+    // The instruction on view speaks of clicking; a keyboard pupil hears the keys.
     QString consegna = consegna_.simplified();
+    consegna.replace(QStringLiteral("Clicca sulla "), QStringLiteral("Scegli con Spazio o Invio la "));
     if (!consegna.endsWith(QLatin1Char('.')))
         consegna += QLatin1Char('.');
     consegna += QLatin1Char(' ');

@@ -1,5 +1,6 @@
 #include "ordinanumeri.h"
 
+#include "annuncio.h"
 #include "comune.h"
 #include "controlli.h"
 #include "fuoco.h"
@@ -335,4 +336,7 @@ void Formord::impostaDirezione(bool crescente)
     if (window() != this)
         window()->setWindowTitle(titolo);
     Titolo->setText(titolo);
+    // The numbers to press in order carry the order asked.
+    for (QPushButton* bottone : ComandoNumero)
+        DescriviCompito(bottone, titolo.trimmed());
 }

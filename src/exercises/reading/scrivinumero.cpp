@@ -128,7 +128,10 @@ void FormScritto::NuovoEsercizio()
     programma_.stato.NumeroCorrente = compito.corrente;
     atteso_ = compito.atteso;
     Label3->setText(compito.riga);
-    DescriviCompito(Text1, compito.riga.simplified());
+    // The caption after the box is part of the line: "0,46 + … =1".
+    DescriviCompito(Text1,
+        Label4 ? compito.riga.simplified() + QStringLiteral(" … ") + Label4->text()
+               : compito.riga.simplified());
     preparaRisposta();
 }
 

@@ -6,7 +6,6 @@
 #include "programma.h"
 #include "etichetta.h"
 
-
 namespace {
 constexpr std::array<TipoNumero, 10> Tipi { {
     { 999, 1000 },
@@ -69,7 +68,7 @@ void Form16::NuovoEsercizio()
     for (int posto = 0; posto < compito.posto; ++posto)
         prima += compito.numero.mostrata[std::size_t(posto)] ? 1 : 0;
     DescriviCompito(Text1,
-        QStringLiteral("Valore della cifra rossa, la %1 cifra. %2")
-            .arg(QLatin1String(Ordinali[std::size_t(prima)]), Picture1->accessibleName()));
+        QStringLiteral("%1, la %2 cifra. %3")
+            .arg(Label3->text(), QLatin1String(Ordinali[std::size_t(prima)]), Picture1->accessibleName()));
     preparaRisposta();
 }
