@@ -182,7 +182,7 @@ private slots:
     void finestraConRuolo();
     void annuncioUnoPerTurno();
     void annuncioSenzaSchermo();
-    void annuncioVeloce();
+    void milleAnnunciTuttiUditi();
     void verdettoAnnunciato_data();
     void verdettoAnnunciato();
     void nienteVerdettoSenzaRisposta_data();
@@ -256,7 +256,9 @@ void TestLettore::annuncioSenzaSchermo()
     QCOMPARE(lettore.annunci(), QStringList());
 }
 
-void TestLettore::annuncioVeloce()
+// A thousand announcements in a row, each heard once (their time is measured
+// in bench_annuncio, not here).
+void TestLettore::milleAnnunciTuttiUditi()
 {
     Lettore lettore;
     Ambiente a;
@@ -264,15 +266,12 @@ void TestLettore::annuncioVeloce()
     QVERIFY(a.apri("Form4"));
     QWidget* schermo = a.corrente();
     constexpr int Volte = 1000;
-    const auto inizio = std::chrono::steady_clock::now();
     for (int i = 0; i < Volte; ++i) {
         Annuncia(schermo, QString::number(i));
         Lettore::attendi();
     }
-    const auto durata = std::chrono::steady_clock::now() - inizio;
     QCOMPARE(lettore.annunci().size(), Volte);
-    // Under a millisecond each, sanitizers and all.
-    QVERIFY(durata < std::chrono::milliseconds(Volte));
+    QCOMPARE(lettore.annunci().constLast(), QString::number(Volte - 1));
 }
 
 void TestLettore::verdettoAnnunciato_data()
