@@ -64,6 +64,15 @@ testo() {
   } | tr -s ' \n' ' '
 }
 contiene() { testo "$1" | grep -qi -- "$2"; }
+# The start screen's title, read in its place, as black or as white letters,
+# whatever the colour drawn behind it.
+titolo() {
+  local f="$lavoro/$1-titolo"
+  convert "$lavoro/$1.png" -crop 520x120+140+150 +repage -fuzz 30% -fill white +opaque black "$f-nero.png"
+  convert "$lavoro/$1.png" -crop 520x120+140+150 +repage -fuzz 30% -fill black +opaque white -negate \
+    "$f-bianco.png"
+  { tesseract "$f-nero.png" - --psm 7; tesseract "$f-bianco.png" - --psm 7; } 2>/dev/null | grep -qi Virgolandia
+}
 # The first button of the numbers menu, read in its place: the whole menu in one
 # reading loses words among the buttons.
 menu_numeri() {
@@ -182,7 +191,7 @@ gioca() { # gioca LABEL FOLDER-OF-THE-PROGRAM
   programma=$!
   verifica "$nome: the window opens" aspetta_finestra
   sleep 1
-  verifica "$nome: the start screen is drawn whole (title)" vedi "$nome-avvio" contiene "Virgolandia"
+  verifica "$nome: the start screen is drawn whole (title)" vedi "$nome-avvio" titolo
   verifica "$nome: the start screen is drawn whole (Avvio)" contiene "$nome-avvio" "Avvio"
 
   # "Avvio", at the middle of its place (3720,5880 4110 x 1515 twips).
