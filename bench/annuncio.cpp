@@ -11,6 +11,7 @@
 #include "annuncio.h"
 #include "casuale.h"
 #include "messaggi.h"
+#include "muti.h"
 #include "navigatore.h"
 #include "principale.h"
 #include "programma.h"
@@ -57,18 +58,6 @@ public:
 
 private:
     std::unique_ptr<PonteLettore> ponte_;
-};
-
-class MessaggiMuti final : public Messaggi {
-public:
-    void informa(const QString&, const QString&, Icona) override { }
-    bool chiedi(const QString&, const QString&) override { return false; }
-};
-
-class SuoniMuti final : public Suoni {
-public:
-    void esatto(int) override { }
-    void errato() override { }
 };
 
 int Opzione(const QStringList& argomenti, const QString& nome, int predefinito)

@@ -7,6 +7,7 @@
 #include "carattere.h"
 #include "casuale.h"
 #include "messaggiqt.h"
+#include "muti.h"
 #include "navigatore.h"
 #include "principale.h"
 #include "programma.h"
@@ -28,12 +29,6 @@ private:
     CasualeOrologio orologio_;
 };
 
-// Speech is what is listened to: the sounds stay quiet.
-class SuoniMuti final : public Suoni {
-public:
-    void esatto(int) override { }
-    void errato() override { }
-};
 } // namespace
 
 int main(int argc, char* argv[])

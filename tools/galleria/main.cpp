@@ -6,6 +6,7 @@
 #include "casuale.h"
 #include "messaggi.h"
 #include "messaggiqt.h"
+#include "muti.h"
 #include "navigatore.h"
 #include "principale.h"
 #include "programma.h"
@@ -28,19 +29,6 @@
 namespace {
 
 constexpr quint64 SemeGalleria = 2002;
-
-// A picture must never wait on a message box.
-class MessaggiMuti final : public Messaggi {
-public:
-    void informa(const QString&, const QString&, Icona) override { }
-    bool chiedi(const QString&, const QString&) override { return false; }
-};
-
-class SuoniMuti final : public Suoni {
-public:
-    void esatto(int) override { }
-    void errato() override { }
-};
 
 // One screen at one size; a fresh seed each time so every picture can be redrawn alike.
 bool RitraiSchermo(const QString& nome, QSize dimensioni, const QDir& cartella, QTextStream& uscita)
