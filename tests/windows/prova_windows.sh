@@ -63,7 +63,9 @@ testo() {
     tesseract "$lavoro/$1-ocr2.png" - --psm 11 2>/dev/null
   } | tr -s ' \n' ' '
 }
-contiene() { testo "$1" | grep -qi -- "$2"; }
+# Read whole before grep looks: a grep that stops at the first match would
+# break the pipe of a reader still writing, a failure under pipefail.
+contiene() { local letto; letto=$(testo "$1"); grep -qi -- "$2" <<<"$letto"; }
 # The start screen's title, read in its place, as black or as white letters,
 # whatever the colour drawn behind it.
 titolo() {
@@ -71,14 +73,18 @@ titolo() {
   convert "$lavoro/$1.png" -crop 520x120+140+150 +repage -fuzz 30% -fill white +opaque black "$f-nero.png"
   convert "$lavoro/$1.png" -crop 520x120+140+150 +repage -fuzz 30% -fill black +opaque white -negate \
     "$f-bianco.png"
-  { tesseract "$f-nero.png" - --psm 7; tesseract "$f-bianco.png" - --psm 7; } 2>/dev/null | grep -qi Virgolandia
+  local letto
+  letto=$({ tesseract "$f-nero.png" - --psm 7; tesseract "$f-bianco.png" - --psm 7; } 2>/dev/null)
+  grep -qi Virgolandia <<<"$letto"
 }
 # The first button of the numbers menu, read in its place: the whole menu in one
 # reading loses words among the buttons.
 menu_numeri() {
   convert "$lavoro/$1.png" -crop 180x46+400+16 +repage -resize 300% -colorspace Gray -threshold 50% \
     "$lavoro/$1-bottone.png"
-  tesseract "$lavoro/$1-bottone.png" - --psm 7 2>/dev/null | grep -qi "Aggiungi un"
+  local letto
+  letto=$(tesseract "$lavoro/$1-bottone.png" - --psm 7 2>/dev/null)
+  grep -qi "Aggiungi un" <<<"$letto"
 }
 # The button a box shows focused (its ring, #FFE600), clicked once the screen
 # shows it. With no window manager Wine gives a new box the keyboard only once
