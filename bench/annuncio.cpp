@@ -16,6 +16,7 @@
 #include "principale.h"
 #include "programma.h"
 #include "schermata.h"
+#include "stilescalato.h"
 #include "suoni.h"
 
 #include <QAccessible>
@@ -103,6 +104,7 @@ int main(int argc, char* argv[])
     Navigatore navigatore;
     RisoluzioneFissa risoluzione;
     Programma programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore, risoluzione };
+    PreparaAspetto();
     CollegaSchermi(programma);
     const QString menu = QStringLiteral("FormMenuNumeri");
     const QString esercizio = QStringLiteral("Form4");

@@ -4,7 +4,6 @@
 // Each pair I N is one draw that makes Int(Rnd * N) equal to I, in order; once
 // they run out the draws come from the clock.
 
-#include "carattere.h"
 #include "casuale.h"
 #include "messaggiqt.h"
 #include "muti.h"
@@ -12,6 +11,7 @@
 #include "principale.h"
 #include "programma.h"
 #include "risoluzionesistema.h"
+#include "stilescalato.h"
 #include "suoni.h"
 
 #include <QApplication>
@@ -46,7 +46,7 @@ int main(int argc, char* argv[])
     Navigatore navigatore([] { QCoreApplication::quit(); });
     RisoluzioneSistema risoluzione;
     Programma programma { StatoProgramma {}, casuale, messaggi, suoni, navigatore, risoluzione };
-    RegistraSostituzioniCaratteri();
+    PreparaAspetto();
     CollegaSchermi(programma);
     if (!navigatore.vaiA(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "no screen %s\n", argv[1]);

@@ -2,7 +2,6 @@
 // as PNG at 800 x 600 and at 1920 x 1080, and one screen with its "Esci" box open.
 // Usage: virgolandia-galleria [output folder]   (default: ./galleria)
 
-#include "carattere.h"
 #include "casuale.h"
 #include "messaggi.h"
 #include "messaggiqt.h"
@@ -11,6 +10,7 @@
 #include "principale.h"
 #include "programma.h"
 #include "schermata.h"
+#include "stilescalato.h"
 #include "suoni.h"
 
 #include <QAction>
@@ -140,7 +140,7 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    RegistraSostituzioniCaratteri();
+    PreparaAspetto();
     bool riuscito = true;
     for (const QString& nome : SchermiCostruiti())
         for (const QSize dimensioni : { QSize(800, 600), QSize(1920, 1080) })
