@@ -28,6 +28,8 @@ public:
 
     QString text(QAccessible::Text tipo) const override
     {
+        if (tipo == QAccessible::Name && a_.nome)
+            return a_.nome(widget());
         QString testo = QAccessibleWidget::text(tipo);
         // Digits are shown after a blank; the blank is not read.
         if (tipo == QAccessible::Name)

@@ -15,6 +15,8 @@ struct Accessibilita {
     void (*esegui)(QWidget* controllo, const QString& azione) = nullptr;
     // Its children are read in reading order, whatever order they were made in.
     bool figliInOrdine = false;
+    // A name kept by the control itself, in place of its accessible name.
+    QString (*nome)(const QWidget* controllo) = nullptr;
 };
 
 void Dichiara(const QMetaObject& classe, const Accessibilita& accessibilita);

@@ -1,9 +1,9 @@
 #include "annuncio.h"
 
+#include "accessibile.h"
 #include "schermata.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QPointer>
 #include <QTimer>
 
@@ -19,6 +19,10 @@ public:
         : QWidget(schermo)
         , ruolo_(ruolo)
     {
+        DichiaraAccessibile<RigaLettore>({
+            .ruolo = [](const QWidget* riga) { return static_cast<const RigaLettore*>(riga)->ruolo(); },
+            .nome = [](const QWidget* riga) { return static_cast<const RigaLettore*>(riga)->testo(); },
+        });
         setObjectName(QLatin1String(nome));
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -64,28 +68,6 @@ private:
     QStringList inAttesa_;
 };
 
-class RigaAccessibile final : public QAccessibleWidget {
-public:
-    explicit RigaAccessibile(RigaLettore* riga)
-        : QAccessibleWidget(riga, riga->ruolo())
-    {
-    }
-
-    QString text(QAccessible::Text tipo) const override
-    {
-        if (tipo == QAccessible::Name)
-            return static_cast<const RigaLettore*>(widget())->testo();
-        return QAccessibleWidget::text(tipo);
-    }
-};
-
-QAccessibleInterface* FabbricaRiga(const QString&, QObject* oggetto)
-{
-    if (auto* riga = qobject_cast<RigaLettore*>(oggetto))
-        return new RigaAccessibile(riga);
-    return nullptr;
-}
-
 constexpr const char* NomeAnnuncio = "virgolandiaAnnuncio";
 constexpr const char* NomeStato = "virgolandiaStato";
 
@@ -112,16 +94,8 @@ RigaLettore* Riga(QWidget* dove, const char* nome, QAccessible::Role ruolo)
     QWidget* schermo = dove ? SchermoDi(dove) : nullptr;
     if (!schermo)
         return nullptr;
-    static const bool installata = [] {
-        QAccessible::installFactory(FabbricaRiga);
-        return true;
-    }();
-    Q_UNUSED(installata);
     auto* riga = new RigaLettore(schermo, nome, ruolo);
-    // Qt keeps the first interface it makes, perhaps while the line was still a plain widget.
-    QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(riga);
-    if (interfaccia && !dynamic_cast<RigaAccessibile*>(interfaccia))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(interfaccia));
+    RinnovaAccessibile(riga);
     return riga;
 }
 } // namespace
