@@ -325,14 +325,14 @@ Bottone* CreaBottoneColorato(QWidget* parent, const QString& nome, const QString
 }
 
 namespace {
-bool TastoSecondaAzione(int tasto)
+// Which action a key gives on a BottoneDoppio, if any.
+std::optional<bool> SecondaDaTasto(int tasto)
 {
-    return tasto == Qt::Key_Delete || tasto == Qt::Key_Backspace || tasto == Qt::Key_Minus;
-}
-
-bool TastoDoppio(int tasto)
-{
-    return TastoPremente(tasto) || tasto == Qt::Key_Plus || TastoSecondaAzione(tasto);
+    if (tasto == Qt::Key_Delete || tasto == Qt::Key_Backspace || tasto == Qt::Key_Minus)
+        return true;
+    if (TastoPremente(tasto) || tasto == Qt::Key_Plus)
+        return false;
+    return std::nullopt;
 }
 } // namespace
 
@@ -395,24 +395,21 @@ void BottoneDoppio::timerEvent(QTimerEvent* evento)
 
 void BottoneDoppio::keyPressEvent(QKeyEvent* evento)
 {
-    if (!TastoDoppio(evento->key())) {
-        QPushButton::keyPressEvent(evento);
-        return;
-    }
+    const std::optional<bool> seconda = SecondaDaTasto(evento->key());
+    if (!seconda)
+        return QPushButton::keyPressEvent(evento);
     evento->accept();
     // Once a press, however long the key is held.
-    if (evento->isAutoRepeat())
-        return;
-    setDown(true);
-    emit premuto(TastoSecondaAzione(evento->key()));
+    if (!evento->isAutoRepeat()) {
+        setDown(true);
+        emit premuto(*seconda);
+    }
 }
 
 void BottoneDoppio::keyReleaseEvent(QKeyEvent* evento)
 {
-    if (!TastoDoppio(evento->key())) {
-        QPushButton::keyReleaseEvent(evento);
-        return;
-    }
+    if (!SecondaDaTasto(evento->key()))
+        return QPushButton::keyReleaseEvent(evento);
     evento->accept();
     if (!evento->isAutoRepeat())
         setDown(false);

@@ -159,17 +159,10 @@ void FuocoCambiato(QWidget* vecchio, QWidget* nuovo)
     if (!nuovo)
         return;
     // The menu bar shows its own highlighted entry.
-    if (nuovo->isWindow() || qobject_cast<QMenuBar*>(nuovo) || qobject_cast<QMenu*>(nuovo->window())) {
-        if (AnelloFuoco* anello = AnelloFuoco::di(nuovo->window(), false))
-            anello->hide();
-        return;
-    }
-    if (!TastieraInUso()) {
-        if (AnelloFuoco* anello = AnelloFuoco::di(nuovo->window(), false))
-            anello->hide();
-        return;
-    }
-    AnelloFuoco::di(nuovo->window(), true)->segui(nuovo);
+    if (Controllo(nuovo) && TastieraInUso())
+        AnelloFuoco::di(nuovo->window(), true)->segui(nuovo);
+    else if (AnelloFuoco* anello = AnelloFuoco::di(nuovo->window(), false))
+        anello->hide();
 }
 
 bool Focalizzabile(const QWidget* controllo)

@@ -106,16 +106,12 @@ QList<QWidget*> OrdineLettura(QList<QWidget*> controlli, const QWidget* riferime
     return ordine;
 }
 
-
 QWidget* SeguenteInLettura(QList<QWidget*> controlli, QWidget* da, const QWidget* riferimento)
 {
     if (!da)
         return controlli.isEmpty() ? nullptr : OrdineLettura(controlli, riferimento).first();
-    if (!controlli.contains(da))
-        controlli << da;
-    const QList<QWidget*> ordine = OrdineLettura(controlli, riferimento);
-    const qsizetype n = ordine.size();
-    return n > 1 ? ordine[(ordine.indexOf(da) + 1) % n] : nullptr;
+    QWidget* seguente = VicinoConFreccia(controlli, da, Qt::Key_Right, true, riferimento);
+    return seguente != da ? seguente : nullptr;
 }
 
 QWidget* VicinoConFreccia(

@@ -96,7 +96,7 @@ private:
     bool tastoConPezzo(QWidget* controllo, QKeyEvent* tasto, bool nuova)
     {
         auto* casella = qobject_cast<Etichetta*>(controllo);
-        if (!casella || std::find(caselle_.begin(), caselle_.end(), casella) == caselle_.end())
+        if (!casella || !caselle_.contains(casella))
             return false;
         int freccia = tasto->key();
         switch (freccia) {
@@ -152,34 +152,30 @@ private:
         return caselle;
     }
 
+    // A box takes no focus of its own (CasellaDaTastiera), so closing it gives back none.
     void apriCaselle(const std::vector<Etichetta*>& caselle)
     {
         chiudiCaselle();
         for (Etichetta* casella : caselle) {
-            caselle_.push_back(casella);
-            politiche_.push_back(casella->focusPolicy());
+            caselle_ << casella;
             casella->setFocusPolicy(Qt::TabFocus);
         }
     }
 
     void chiudiCaselle()
     {
-        for (std::size_t i = 0; i < caselle_.size(); ++i) {
-            if (caselle_[i])
-                caselle_[i]->setFocusPolicy(politiche_[i]);
-        }
+        for (QWidget* casella : aperte())
+            casella->setFocusPolicy(Qt::NoFocus);
         caselle_.clear();
-        politiche_.clear();
     }
 
     // The boxes open for the piece in the hand that still exist.
     QList<QWidget*> aperte() const
     {
         QList<QWidget*> caselle;
-        for (Etichetta* casella : caselle_) {
-            if (casella)
-                caselle << casella;
-        }
+        for (QWidget* casella : caselle_)
+            caselle << casella;
+        caselle.removeAll(nullptr);
         return caselle;
     }
 
@@ -188,7 +184,7 @@ private:
     {
         if (!pezzo)
             pezzo = presoDaTastiera_;
-        QWidget* finestra = caselle_.empty() || !caselle_.front() ? nullptr : caselle_.front()->window();
+        QWidget* finestra = aperte().isEmpty() ? nullptr : aperte().front()->window();
         lascia();
         riprendiFuoco(pezzo, finestra);
     }
@@ -230,7 +226,7 @@ private:
     void fuocoCambiato(QWidget*, QWidget* ora)
     {
         if (presoDaTastiera_ && PezzoInMano()) {
-            if (std::find(caselle_.begin(), caselle_.end(), qobject_cast<Etichetta*>(ora)) != caselle_.end())
+            if (caselle_.contains(ora))
                 return;
             // The keyboard went elsewhere (a message box, the menu bar, another
             // screen): the piece goes back and counts nothing.
@@ -249,8 +245,7 @@ private:
 
     QPointer<QWidget> presoDaTastiera_;
     QPointer<QWidget> ultimo_;
-    std::vector<QPointer<Etichetta>> caselle_;
-    std::vector<Qt::FocusPolicy> politiche_;
+    QList<QPointer<QWidget>> caselle_;
 };
 } // namespace
 

@@ -44,16 +44,12 @@ enum class Fase { Ferma, Premuta, Sollevata, Annullata };
 class Trascinamento final : public QObject {
 public:
     // Made at the first press on a piece, so that none exists before.
-    static QPointer<Trascinamento>& unico()
+    static Trascinamento* unico(bool crea)
     {
         static QPointer<Trascinamento> istanza;
+        if (!istanza && crea)
+            istanza = new Trascinamento(qApp);
         return istanza;
-    }
-    static Trascinamento& istanza()
-    {
-        if (!unico())
-            unico() = new Trascinamento(qApp);
-        return *unico();
     }
 
     void premi(QWidget* controllo, const QMouseEvent* evento)
@@ -123,7 +119,6 @@ protected:
                 annulla();
             return false;
         case QEvent::WindowBlocked:
-        case QEvent::WindowDeactivate:
             if (sorgente_ && oggetto == sorgente_->window())
                 annulla();
             return false;
@@ -148,10 +143,6 @@ private:
         // the carried piece is no longer the one in it.
         connect(&Mano::unica(), &Mano::cambiata, this, [this](QWidget* pezzo) {
             if (fase_ == Fase::Sollevata && pezzo != sorgente_)
-                annulla();
-        });
-        connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState stato) {
-            if (stato != Qt::ApplicationActive)
                 annulla();
         });
         connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* fuoco) {
@@ -262,7 +253,7 @@ protected:
         if (pressione->button() != Qt::LeftButton)
             return false;
         if (!BloccataDaModale(controllo_))
-            Trascinamento::istanza().premi(controllo_, pressione);
+            Trascinamento::unico(true)->premi(controllo_, pressione);
         return true;
     }
 
@@ -273,7 +264,7 @@ private:
 
 bool PezzoSollevato()
 {
-    const Trascinamento* trascinamento = Trascinamento::unico();
+    const Trascinamento* trascinamento = Trascinamento::unico(false);
     return trascinamento && trascinamento->sollevato();
 }
 
