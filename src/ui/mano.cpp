@@ -141,12 +141,7 @@ bool BloccataDaModale(const QWidget* controllo)
 
 bool DaDitoOPenna(const QPointerEvent* evento)
 {
-    switch (evento->device() ? evento->device()->type() : QInputDevice::DeviceType::Mouse) {
-    case QInputDevice::DeviceType::TouchScreen:
-    case QInputDevice::DeviceType::Stylus:
-    case QInputDevice::DeviceType::Airbrush:
-        return true;
-    default:
-        return false;
-    }
+    using Tipo = QInputDevice::DeviceType;
+    const Tipo tipo = evento->deviceType();
+    return tipo == Tipo::TouchScreen || tipo == Tipo::Stylus || tipo == Tipo::Airbrush;
 }

@@ -6,7 +6,7 @@
 // not by itself (X11); a no-op elsewhere.
 void RipetizioneRilevabile();
 
-#include <QList>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -15,7 +15,7 @@ class QKeyEvent;
 // The system's own code of the key of an event, by which it can be asked later
 // whether the key is still down; 0 when the event has none (a test's key).
 quint32 CodiceTasto(const QKeyEvent& evento);
-// Whether the keys of these codes are held down now, one answer a code, asked
-// of the system: a release that never reached the program is then found out.
-// Nothing where the platform cannot tell.
-std::optional<QList<bool>> TastiGiu(const QList<quint32>& codici);
+// Whether the key of this code is held down now, asked of the system: a release
+// that never reached the program is then found out. Nothing where the platform
+// cannot tell.
+std::optional<bool> TastoGiu(quint32 codice);

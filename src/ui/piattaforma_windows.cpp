@@ -13,13 +13,10 @@ quint32 CodiceTasto(const QKeyEvent& evento)
     return evento.nativeVirtualKey();
 }
 
-std::optional<QList<bool>> TastiGiu(const QList<quint32>& codici)
+std::optional<bool> TastoGiu(quint32 codice)
 {
     // The offscreen platform of the tests has no keyboard of Windows to ask.
     if (QGuiApplication::platformName() != QLatin1String("windows"))
         return std::nullopt;
-    QList<bool> giu;
-    for (quint32 codice : codici)
-        giu << (codice < 256 && (GetAsyncKeyState(int(codice)) & 0x8000) != 0);
-    return giu;
+    return codice < 256 && (GetAsyncKeyState(int(codice)) & 0x8000) != 0;
 }

@@ -41,7 +41,7 @@ quint32 CodiceTasto(const QKeyEvent& evento)
     return evento.nativeScanCode();
 }
 
-std::optional<QList<bool>> TastiGiu(const QList<quint32>& codici)
+std::optional<bool> TastoGiu(quint32 codice)
 {
     xcb_connection_t* connessione = Connessione();
     if (!connessione)
@@ -50,9 +50,7 @@ std::optional<QList<bool>> TastiGiu(const QList<quint32>& codici)
     if (!mappa)
         return std::nullopt;
     // One bit a key code, 256 of them.
-    QList<bool> giu;
-    for (quint32 codice : codici)
-        giu << (codice < 256 && ((mappa->keys[codice / 8] >> (codice % 8)) & 1));
+    const bool giu = codice < 256 && ((mappa->keys[codice / 8] >> (codice % 8)) & 1);
     std::free(mappa);
     return giu;
 }

@@ -110,21 +110,10 @@ private:
     // elsewhere they stay as they are, since repeats there are marked anyway.
     void risincronizza()
     {
-        QList<quint32> codici;
-        QList<Stato*> stati;
         for (Stato& stato : tasti_) {
-            if (stato.giu && stato.codice) {
-                codici << stato.codice;
-                stati << &stato;
-            }
+            if (const std::optional<bool> giu = stato.giu && stato.codice ? TastoGiu(stato.codice) : std::nullopt)
+                stato.giu = *giu;
         }
-        if (codici.isEmpty())
-            return;
-        const std::optional<QList<bool>> giu = TastiGiu(codici);
-        if (!giu)
-            return;
-        for (qsizetype i = 0; i < stati.size(); ++i)
-            stati[i]->giu = giu->value(i);
     }
 
     // Whether a press repeats a key already held: marked so, come while the key
