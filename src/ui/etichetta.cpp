@@ -65,3 +65,13 @@ void Etichetta::keyPressEvent(QKeyEvent* evento)
     if (PressioneDiPremuta(evento))
         emit premuta(Qt::LeftButton);
 }
+
+QList<QWidget*> CaselleAperte(const QWidget* finestra)
+{
+    QList<QWidget*> caselle;
+    for (Etichetta* casella : finestra->findChildren<Etichetta*>()) {
+        if (CasellaAperta(casella))
+            caselle << casella;
+    }
+    return caselle;
+}

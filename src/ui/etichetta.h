@@ -33,3 +33,6 @@ protected:
 private:
     bool cliccabile_ = false;
 };
+
+// The boxes of a window open for a piece now (CasellaAperta), as they were made.
+QList<QWidget*> CaselleAperte(const QWidget* finestra);

@@ -8,9 +8,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 
-#include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace {
 const char* const ProprietaFuocoDato = "virgolandiaFuocoDaPezzo";
@@ -83,8 +81,8 @@ private:
     {
         if (!nuova || !pezzo->isEnabled())
             return true;
-        const std::vector<Etichetta*> caselle = caselleDi(pezzo);
-        if (caselle.empty() || !Mano::unica().prendi(pezzo))
+        const QList<QWidget*> caselle = OrdineLettura(CaselleAperte(pezzo->window()), pezzo->window());
+        if (caselle.isEmpty() || !Mano::unica().prendi(pezzo))
             return true;
         presoDaTastiera_ = pezzo;
         apriCaselle(caselle);
@@ -138,25 +136,11 @@ private:
         return true;
     }
 
-    static std::vector<Etichetta*> caselleDi(const QWidget* pezzo)
-    {
-        QWidget* finestra = pezzo->window();
-        QList<QWidget*> aperte;
-        for (Etichetta* casella : finestra->findChildren<Etichetta*>()) {
-            if (CasellaAperta(casella))
-                aperte << casella;
-        }
-        std::vector<Etichetta*> caselle;
-        for (QWidget* casella : OrdineLettura(aperte, finestra))
-            caselle.push_back(static_cast<Etichetta*>(casella));
-        return caselle;
-    }
-
     // A box takes no focus of its own (CasellaDaTastiera), so closing it gives back none.
-    void apriCaselle(const std::vector<Etichetta*>& caselle)
+    void apriCaselle(const QList<QWidget*>& caselle)
     {
         chiudiCaselle();
-        for (Etichetta* casella : caselle) {
+        for (QWidget* casella : caselle) {
             caselle_ << casella;
             casella->setFocusPolicy(Qt::TabFocus);
         }
@@ -254,15 +238,10 @@ void PezzoPerTastiera(QWidget* controllo, bool trascinabile)
     if (!qApp)
         return;
     TastieraMano::istanza();
-    if (trascinabile) {
-        if (controllo->focusPolicy() == Qt::NoFocus) {
-            controllo->setFocusPolicy(Qt::StrongFocus);
-            controllo->setProperty(ProprietaFuocoDato, true);
-        }
+    // Only a focus the piece was given goes with it.
+    const bool dato = controllo->property(ProprietaFuocoDato).toBool();
+    if (trascinabile == dato || (trascinabile && controllo->focusPolicy() != Qt::NoFocus))
         return;
-    }
-    if (controllo->property(ProprietaFuocoDato).toBool()) {
-        controllo->setFocusPolicy(Qt::NoFocus);
-        controllo->setProperty(ProprietaFuocoDato, false);
-    }
+    controllo->setFocusPolicy(trascinabile ? Qt::StrongFocus : Qt::NoFocus);
+    controllo->setProperty(ProprietaFuocoDato, trascinabile);
 }

@@ -283,13 +283,11 @@ Etichetta* CasellaSottoCopia(const QWidget* finestra, QRect copia)
 {
     Etichetta* migliore = nullptr;
     qint64 areaMigliore = 0;
-    for (Etichetta* casella : finestra->findChildren<Etichetta*>()) {
-        if (!CasellaAperta(casella))
-            continue;
+    for (QWidget* casella : CaselleAperte(finestra)) {
         const QRect comune = copia.intersected(QRect(casella->mapTo(finestra, QPoint()), casella->size()));
         const qint64 area = comune.isEmpty() ? 0 : qint64(comune.width()) * comune.height();
         if (area > areaMigliore) {
-            migliore = casella;
+            migliore = static_cast<Etichetta*>(casella);
             areaMigliore = area;
         }
     }
