@@ -190,6 +190,8 @@ private slots:
     void compitoAllArrivo_data();
     void compitoAllArrivo();
     void compitoDopoAvanti();
+    void compitoMentreSiDisegna_data();
+    void compitoMentreSiDisegna();
     void numeroInteroConVirgola();
     void pallineAnnunciate_data();
     void pallineAnnunciate();
@@ -437,6 +439,66 @@ void TestLettore::compitoDopoAvanti()
     QVERIFY(fuoco >= 0);
     QCOMPARE(lettore.eventi[fuoco].descrizione, QStringLiteral("7 + 0,01 ="));
     QCOMPARE(lettore.eventi[fuoco].nome, QStringLiteral("Risposta"));
+}
+
+void TestLettore::compitoMentreSiDisegna_data()
+{
+    // The draws of two tasks (background, then the coloured count), what each
+    // one's box says, and the first one's answer.
+    QTest::addColumn<QString>("schermo");
+    QTest::addColumn<QList<int>>("primo");
+    QTest::addColumn<QString>("compito");
+    QTest::addColumn<QString>("risposta");
+    QTest::addColumn<QList<int>>("secondo");
+    QTest::addColumn<QString>("compitoDopo");
+    QTest::newRow("FormCent") << "FormCent" << QList<int> { 0, 18, 0, 10, 46, 100 }
+                              << "4 colonne intere di 10 e 7 quadretti" << "0,47"
+                              << QList<int> { 3, 18, 9, 10, 5, 9 } << "6 colonne intere di 10 e 0 quadretti";
+    QTest::newRow("FormCent1") << "FormCent1" << QList<int> { 0, 18, 36, 99 } << "0,37 + … =1" << "0,63"
+                               << QList<int> { 3, 18, 87, 99 } << "0,88 + … =1";
+}
+
+void TestLettore::compitoMentreSiDisegna()
+{
+    // A picture that grows for a moment: the box takes the focus and says its
+    // task at once, on arrival and after "avanti", not once the picture is complete.
+    QFETCH(QString, schermo);
+    QFETCH(QList<int>, primo);
+    QFETCH(QString, compito);
+    QFETCH(QString, risposta);
+    QFETCH(QList<int>, secondo);
+    QFETCH(QString, compitoDopo);
+    Lettore lettore;
+    Ambiente a;
+    a.programma.stato.SuoniAttivi = false;
+    Scrivi(a.casuale, primo);
+    QVERIFY(a.apri(schermo));
+    Schermata* s = a.corrente();
+    auto* text1 = a.trova<QLineEdit>("Text1");
+    QVERIFY(s->inCostruzione());
+    QVERIFY(text1->hasFocus());
+    qsizetype fuoco = lettore.ultimoFuoco(text1);
+    QVERIFY(fuoco >= 0);
+    QVERIFY2(lettore.eventi[fuoco].descrizione.contains(compito), qPrintable(lettore.eventi[fuoco].descrizione));
+    QVERIFY(QTest::qWaitFor([s] { return !s->inCostruzione(); }, 5000));
+    // Complete, it is heard no second time.
+    QCOMPARE(lettore.ultimoFuoco(text1), fuoco);
+    DigitaEInvia(text1, risposta);
+    auto* avanti = a.trova<QToolButton>("BottoneAvanti");
+    QVERIFY(avanti->hasFocus());
+
+    Scrivi(a.casuale, secondo);
+    const qsizetype prima = lettore.eventi.size();
+    QTest::keyClick(avanti, Qt::Key_Space);
+    QVERIFY(s->inCostruzione());
+    QVERIFY(text1->hasFocus());
+    fuoco = lettore.ultimoFuoco(text1);
+    QVERIFY(fuoco >= prima);
+    QVERIFY2(lettore.eventi[fuoco].descrizione.contains(compitoDopo),
+        qPrintable(lettore.eventi[fuoco].descrizione));
+    QVERIFY(QTest::qWaitFor([s] { return !s->inCostruzione(); }, 5000));
+    QCOMPARE(lettore.ultimoFuoco(text1), fuoco);
+    QVERIFY(a.casuale.vuota());
 }
 
 void TestLettore::numeroInteroConVirgola()
@@ -704,7 +766,10 @@ void TestLettore::compitoOgniSchermo()
     Ambiente a;
     a.programma.stato.SuoniAttivi = false;
     ScriviMolte(a.casuale);
-    QVERIFY(ApriPronto(a, schermo));
+    // On arrival, not once a picture still being drawn is complete.
+    QVERIFY(a.apri(schermo));
+    static const QStringList crescono { "FormCent", "FormCent1" };
+    QVERIFY2(!crescono.contains(schermo) || a.corrente()->inCostruzione(), "the picture is drawn already");
     QWidget* fuoco = QApplication::focusWidget();
     QVERIFY(a.corrente()->isAncestorOf(fuoco));
     // The focus is heard on arrival, and with it the task as the pupil sees it.

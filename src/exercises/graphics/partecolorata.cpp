@@ -137,7 +137,7 @@ FormParte::FormParte(Programma& programma, const RigaParte& riga, const QString&
 
 bool FormParte::pronto() const
 {
-    return Text1->isEnabled() && !(comparsa_ && comparsa_->isActive());
+    return Text1->isEnabled() && !Text1->isReadOnly() && !(comparsa_ && comparsa_->isActive());
 }
 
 void FormParte::NuovoEsercizio()
@@ -162,9 +162,10 @@ void FormParte::NuovoEsercizio()
         return;
     }
 
-    // While the yellow part grows the screen takes no answer: an Enter then would
-    // be judged against a task the pupil cannot see yet.
-    Text1->setEnabled(false);
+    // While the yellow part grows the box takes no answer: an Enter then would be
+    // judged against a task the pupil cannot see yet. It takes the focus all the
+    // same, so that a screen reader says the task on arrival, not a second later.
+    Text1->setReadOnly(true);
     // The yellow value is written at once, never left from the task before.
     if (Label3)
         Label3->setText(compito_.riga);
@@ -226,7 +227,7 @@ void FormParte::MostraProssimo()
 
 void FormParte::FiguraCompleta()
 {
-    Text1->setEnabled(true);
+    Text1->setReadOnly(false);
     preparaRisposta();
 }
 
