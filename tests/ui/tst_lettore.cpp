@@ -477,6 +477,9 @@ void TestLettore::compitoMentreSiDisegna()
     auto* text1 = a.trova<QLineEdit>("Text1");
     QVERIFY(s->inCostruzione());
     QVERIFY(text1->hasFocus());
+    // Editable all along: Qt 6.4 would never tell a screen reader that a box made
+    // read-only for the picture turned editable again.
+    QVERIFY(!QAccessible::queryAccessibleInterface(text1)->state().readOnly);
     qsizetype fuoco = lettore.ultimoFuoco(text1);
     QVERIFY(fuoco >= 0);
     QVERIFY2(lettore.eventi[fuoco].descrizione.contains(compito), qPrintable(lettore.eventi[fuoco].descrizione));

@@ -288,6 +288,9 @@ void TestParteColorata::nienteDuranteLaComparsa()
     QVERIFY(cornice->visibile(1));
     QVERIFY(!cornice->visibile(2));
     QVERIFY(!a.trova<QToolButton>("BottoneAvanti")->isEnabled());
+    // Nor does an undo bring the answer before back.
+    QTest::keyClick(text1, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(text1->text().isEmpty());
     for (const char* testo : { "0,5", "0,6" })
         DigitaEInvia(text1, testo);
     QVERIFY(Pronto(form));
