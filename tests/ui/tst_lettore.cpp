@@ -7,6 +7,7 @@
 #include "compiti.h"
 #include "messaggiqt.h"
 #include "tasti.h"
+#include "testonumero.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -205,6 +206,8 @@ private slots:
     void letturaMentreCambia();
     void letturaDuranteTrascinamento();
     void annunciConBoxAperto();
+    void boxLettoIntero_data();
+    void boxLettoIntero();
 };
 
 void TestLettore::finestraConRuolo()
@@ -948,6 +951,79 @@ void TestLettore::annunciConBoxAperto()
     QCOMPARE(TestoStato(s), QStringLiteral("Esatti 0, Errati 1"));
     a.navigatore.termina();
     EliminaRinviati();
+}
+
+namespace {
+// What a screen reader reads of a box on view, as Orca presents an alert: its
+// name, then the texts of the labels in it that label nothing and are labelled
+// by nothing, then each button by its caption.
+QStringList LettoDelBox(QAccessibleInterface* box)
+{
+    QStringList letto { box->text(QAccessible::Name) };
+    QStringList bottoni;
+    QList<QAccessibleInterface*> daVedere;
+    for (int i = 0; i < box->childCount(); ++i)
+        daVedere << box->child(i);
+    while (!daVedere.isEmpty()) {
+        QAccessibleInterface* i = daVedere.takeFirst();
+        if (i->state().invisible)
+            continue;
+        const QString nome = i->text(QAccessible::Name);
+        // A speech synthesizer takes a line break for a blank.
+        if (i->role() == QAccessible::StaticText && i->relations().isEmpty() && !nome.isEmpty()
+            && nome != letto.first())
+            letto << nome.simplified();
+        if (i->role() == QAccessible::PushButton)
+            bottoni << nome;
+        for (int k = 0; k < i->childCount(); ++k)
+            daVedere << i->child(k);
+    }
+    return letto + bottoni;
+}
+} // namespace
+
+void TestLettore::boxLettoIntero_data()
+{
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<int>("icona"); // -1: a question
+    QTest::addColumn<QStringList>("bottoni");
+    const QStringList ok { "OK" };
+    QTest::newRow("one line") << "Devi ordinare tutti i numeri" << int(Icona::Errore) << ok;
+    QTest::newRow("a wrong order, two lines")
+        << QStringLiteral("0,3 è maggiore di 0,25.") + ACapo + QStringLiteral("Premi il bottone Ricomincia e riprova.")
+        << int(Icona::Errore) << ok;
+    QTest::newRow("a refused text, three lines, no icon")
+        << MessaggioErrore(ErroreNumero::Periodi) << int(Icona::Nessuna) << ok;
+    QTest::newRow("information") << QStringLiteral("Ardenzi") + ACapo + QStringLiteral("mail: posta")
+                                 << int(Icona::Informazione) << ok;
+    QTest::newRow("question") << QStringLiteral("Vuoi tornare al menù?") << -1
+                              << QStringList { QStringLiteral("Sì"), QStringLiteral("No") };
+}
+
+void TestLettore::boxLettoIntero()
+{
+    // Every box is read whole, one line or several: its title, its whole text, its buttons.
+    QFETCH(QString, testo);
+    QFETCH(int, icona);
+    QFETCH(QStringList, bottoni);
+    MessaggiQt messaggi;
+    QStringList letto;
+    QAccessible::Role ruolo = QAccessible::NoRole;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(box);
+        ruolo = interfaccia->role();
+        letto = LettoDelBox(interfaccia);
+        box->escapeButton()->click();
+    });
+    if (icona < 0)
+        messaggi.chiedi(testo, TitoloProgramma);
+    else
+        messaggi.informa(testo, TitoloProgramma, Icona(icona));
+    QCOMPARE(ruolo, QAccessible::AlertMessage);
+    QCOMPARE(letto, (QStringList { TitoloProgramma, testo.simplified() } + bottoni));
 }
 
 Q_IMPORT_PLUGIN(PluginRegistro)
