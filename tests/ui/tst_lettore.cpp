@@ -143,6 +143,20 @@ public:
                 return i;
         return -1;
     }
+    // Whether a control reported its caret, from event `da` on, before it took
+    // the focus: Orca then takes the focus quietly and says nothing of it.
+    bool cursorePrimaDelFuoco(const QObject* controllo, qsizetype da) const
+    {
+        for (qsizetype i = da; i < eventi.size(); ++i) {
+            if (eventi[i].oggetto != controllo)
+                continue;
+            if (eventi[i].tipo == QAccessible::Focus)
+                return false;
+            if (eventi[i].tipo == QAccessible::TextCaretMoved)
+                return true;
+        }
+        return false;
+    }
     qsizetype ultimoAnnuncio() const
     {
         for (qsizetype i = eventi.size() - 1; i >= 0; --i)
@@ -436,10 +450,12 @@ void TestLettore::compitoDopoAvanti()
     auto* avanti = a.trova<QToolButton>("BottoneAvanti");
     QVERIFY(avanti->hasFocus());
     Scrivi(a.casuale, { 0, 18, 5, 13, 6, 9 }); // 7 + 0,01
+    const qsizetype prima = lettore.eventi.size();
     QTest::keyClick(avanti, Qt::Key_Space);
     QVERIFY(text1->hasFocus());
     const qsizetype fuoco = lettore.ultimoFuoco(text1);
-    QVERIFY(fuoco >= 0);
+    QVERIFY(fuoco >= prima);
+    QVERIFY(!lettore.cursorePrimaDelFuoco(text1, prima));
     QCOMPARE(lettore.eventi[fuoco].descrizione, QStringLiteral("7 + 0,01 ="));
     QCOMPARE(lettore.eventi[fuoco].nome, QStringLiteral("Risposta"));
 }
@@ -500,6 +516,7 @@ void TestLettore::compitoMentreSiDisegna()
     QVERIFY(text1->hasFocus());
     fuoco = lettore.ultimoFuoco(text1);
     QVERIFY(fuoco >= prima);
+    QVERIFY(!lettore.cursorePrimaDelFuoco(text1, prima));
     QVERIFY2(lettore.eventi[fuoco].descrizione.contains(compitoDopo),
         qPrintable(lettore.eventi[fuoco].descrizione));
     QVERIFY(QTest::qWaitFor([s] { return !s->inCostruzione(); }, 5000));
