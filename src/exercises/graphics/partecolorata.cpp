@@ -143,6 +143,11 @@ bool FormParte::pronto() const
     return Text1->isEnabled() && !(comparsa_ && comparsa_->isActive());
 }
 
+bool FormParte::inCostruzione() const
+{
+    return comparsa_ && comparsa_->isActive();
+}
+
 void FormParte::NuovoEsercizio()
 {
     apriCompito();

@@ -47,7 +47,7 @@ public:
 
     // Whether the picture is complete and the answer box open.
     bool pronto() const;
-    bool inCostruzione() const override { return !pronto(); }
+    bool inCostruzione() const override;
 
 protected:
     void NuovoEsercizio() override;
