@@ -1,5 +1,6 @@
 #include "tasti.h"
 
+#include "schermata.h"
 #include "trascina.h"
 
 #include <QApplication>
@@ -52,8 +53,13 @@ std::optional<QString> Raggiungi(const QWidget* schermo, const QString& nome)
     auto* controllo = schermo->findChild<QWidget*>(nome);
     if (!controllo)
         return QStringLiteral("no control %1").arg(nome);
-    // Some screens open their answer only once their picture is complete.
-    if (!QTest::qWaitFor([controllo] { return controllo->isEnabled(); }, 10000))
+    // Some screens take an answer only once their picture is complete.
+    const auto* schermata = qobject_cast<const Schermata*>(schermo);
+    if (!QTest::qWaitFor(
+            [controllo, schermata] {
+                return controllo->isEnabled() && !(schermata && schermata->inCostruzione());
+            },
+            10000))
         return QStringLiteral("%1 never opens").arg(nome);
     if (!TabFino(controllo))
         return QStringLiteral("Tab never reaches %1").arg(nome);

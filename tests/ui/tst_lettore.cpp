@@ -7,6 +7,7 @@
 #include "compiti.h"
 #include "messaggiqt.h"
 #include "tasti.h"
+#include "testonumero.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -142,6 +143,20 @@ public:
                 return i;
         return -1;
     }
+    // Whether a control reported its caret, from event `da` on, before it took
+    // the focus: Orca then takes the focus quietly and says nothing of it.
+    bool cursorePrimaDelFuoco(const QObject* controllo, qsizetype da) const
+    {
+        for (qsizetype i = da; i < eventi.size(); ++i) {
+            if (eventi[i].oggetto != controllo)
+                continue;
+            if (eventi[i].tipo == QAccessible::Focus)
+                return false;
+            if (eventi[i].tipo == QAccessible::TextCaretMoved)
+                return true;
+        }
+        return false;
+    }
     qsizetype ultimoAnnuncio() const
     {
         for (qsizetype i = eventi.size() - 1; i >= 0; --i)
@@ -190,6 +205,8 @@ private slots:
     void compitoAllArrivo_data();
     void compitoAllArrivo();
     void compitoDopoAvanti();
+    void compitoMentreSiDisegna_data();
+    void compitoMentreSiDisegna();
     void numeroInteroConVirgola();
     void pallineAnnunciate_data();
     void pallineAnnunciate();
@@ -203,6 +220,8 @@ private slots:
     void letturaMentreCambia();
     void letturaDuranteTrascinamento();
     void annunciConBoxAperto();
+    void boxLettoIntero_data();
+    void boxLettoIntero();
 };
 
 void TestLettore::finestraConRuolo()
@@ -431,12 +450,78 @@ void TestLettore::compitoDopoAvanti()
     auto* avanti = a.trova<QToolButton>("BottoneAvanti");
     QVERIFY(avanti->hasFocus());
     Scrivi(a.casuale, { 0, 18, 5, 13, 6, 9 }); // 7 + 0,01
+    const qsizetype prima = lettore.eventi.size();
     QTest::keyClick(avanti, Qt::Key_Space);
     QVERIFY(text1->hasFocus());
     const qsizetype fuoco = lettore.ultimoFuoco(text1);
-    QVERIFY(fuoco >= 0);
+    QVERIFY(fuoco >= prima);
+    QVERIFY(!lettore.cursorePrimaDelFuoco(text1, prima));
     QCOMPARE(lettore.eventi[fuoco].descrizione, QStringLiteral("7 + 0,01 ="));
     QCOMPARE(lettore.eventi[fuoco].nome, QStringLiteral("Risposta"));
+}
+
+void TestLettore::compitoMentreSiDisegna_data()
+{
+    // The draws of two tasks (background, then the coloured count), what each
+    // one's box says, and the first one's answer.
+    QTest::addColumn<QString>("schermo");
+    QTest::addColumn<QList<int>>("primo");
+    QTest::addColumn<QString>("compito");
+    QTest::addColumn<QString>("risposta");
+    QTest::addColumn<QList<int>>("secondo");
+    QTest::addColumn<QString>("compitoDopo");
+    QTest::newRow("FormCent") << "FormCent" << QList<int> { 0, 18, 0, 10, 46, 100 }
+                              << "4 colonne intere di 10 e 7 quadretti" << "0,47"
+                              << QList<int> { 3, 18, 9, 10, 5, 9 } << "6 colonne intere di 10 e 0 quadretti";
+    QTest::newRow("FormCent1") << "FormCent1" << QList<int> { 0, 18, 36, 99 } << "0,37 + … =1" << "0,63"
+                               << QList<int> { 3, 18, 87, 99 } << "0,88 + … =1";
+}
+
+void TestLettore::compitoMentreSiDisegna()
+{
+    // A picture that grows for a moment: the box takes the focus and says its
+    // task at once, on arrival and after "avanti", not once the picture is complete.
+    QFETCH(QString, schermo);
+    QFETCH(QList<int>, primo);
+    QFETCH(QString, compito);
+    QFETCH(QString, risposta);
+    QFETCH(QList<int>, secondo);
+    QFETCH(QString, compitoDopo);
+    Lettore lettore;
+    Ambiente a;
+    a.programma.stato.SuoniAttivi = false;
+    Scrivi(a.casuale, primo);
+    QVERIFY(a.apri(schermo));
+    Schermata* s = a.corrente();
+    auto* text1 = a.trova<QLineEdit>("Text1");
+    QVERIFY(s->inCostruzione());
+    QVERIFY(text1->hasFocus());
+    // Editable all along: Qt 6.4 would never tell a screen reader that a box made
+    // read-only for the picture turned editable again.
+    QVERIFY(!QAccessible::queryAccessibleInterface(text1)->state().readOnly);
+    qsizetype fuoco = lettore.ultimoFuoco(text1);
+    QVERIFY(fuoco >= 0);
+    QVERIFY2(lettore.eventi[fuoco].descrizione.contains(compito), qPrintable(lettore.eventi[fuoco].descrizione));
+    QVERIFY(QTest::qWaitFor([s] { return !s->inCostruzione(); }, 5000));
+    // Complete, it is heard no second time.
+    QCOMPARE(lettore.ultimoFuoco(text1), fuoco);
+    DigitaEInvia(text1, risposta);
+    auto* avanti = a.trova<QToolButton>("BottoneAvanti");
+    QVERIFY(avanti->hasFocus());
+
+    Scrivi(a.casuale, secondo);
+    const qsizetype prima = lettore.eventi.size();
+    QTest::keyClick(avanti, Qt::Key_Space);
+    QVERIFY(s->inCostruzione());
+    QVERIFY(text1->hasFocus());
+    fuoco = lettore.ultimoFuoco(text1);
+    QVERIFY(fuoco >= prima);
+    QVERIFY(!lettore.cursorePrimaDelFuoco(text1, prima));
+    QVERIFY2(lettore.eventi[fuoco].descrizione.contains(compitoDopo),
+        qPrintable(lettore.eventi[fuoco].descrizione));
+    QVERIFY(QTest::qWaitFor([s] { return !s->inCostruzione(); }, 5000));
+    QCOMPARE(lettore.ultimoFuoco(text1), fuoco);
+    QVERIFY(a.casuale.vuota());
 }
 
 void TestLettore::numeroInteroConVirgola()
@@ -704,7 +789,10 @@ void TestLettore::compitoOgniSchermo()
     Ambiente a;
     a.programma.stato.SuoniAttivi = false;
     ScriviMolte(a.casuale);
-    QVERIFY(ApriPronto(a, schermo));
+    // On arrival, not once a picture still being drawn is complete.
+    QVERIFY(a.apri(schermo));
+    static const QStringList crescono { "FormCent", "FormCent1" };
+    QVERIFY2(!crescono.contains(schermo) || a.corrente()->inCostruzione(), "the picture is drawn already");
     QWidget* fuoco = QApplication::focusWidget();
     QVERIFY(a.corrente()->isAncestorOf(fuoco));
     // The focus is heard on arrival, and with it the task as the pupil sees it.
@@ -880,6 +968,79 @@ void TestLettore::annunciConBoxAperto()
     QCOMPARE(TestoStato(s), QStringLiteral("Esatti 0, Errati 1"));
     a.navigatore.termina();
     EliminaRinviati();
+}
+
+namespace {
+// What a screen reader reads of a box on view, as Orca presents an alert: its
+// name, then the texts of the labels in it that label nothing and are labelled
+// by nothing, then each button by its caption.
+QStringList LettoDelBox(QAccessibleInterface* box)
+{
+    QStringList letto { box->text(QAccessible::Name) };
+    QStringList bottoni;
+    QList<QAccessibleInterface*> daVedere;
+    for (int i = 0; i < box->childCount(); ++i)
+        daVedere << box->child(i);
+    while (!daVedere.isEmpty()) {
+        QAccessibleInterface* i = daVedere.takeFirst();
+        if (i->state().invisible)
+            continue;
+        const QString nome = i->text(QAccessible::Name);
+        // A speech synthesizer takes a line break for a blank.
+        if (i->role() == QAccessible::StaticText && i->relations().isEmpty() && !nome.isEmpty()
+            && nome != letto.first())
+            letto << nome.simplified();
+        if (i->role() == QAccessible::PushButton)
+            bottoni << nome;
+        for (int k = 0; k < i->childCount(); ++k)
+            daVedere << i->child(k);
+    }
+    return letto + bottoni;
+}
+} // namespace
+
+void TestLettore::boxLettoIntero_data()
+{
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<int>("icona"); // -1: a question
+    QTest::addColumn<QStringList>("bottoni");
+    const QStringList ok { "OK" };
+    QTest::newRow("one line") << "Devi ordinare tutti i numeri" << int(Icona::Errore) << ok;
+    QTest::newRow("a wrong order, two lines")
+        << QStringLiteral("0,3 è maggiore di 0,25.") + ACapo + QStringLiteral("Premi il bottone Ricomincia e riprova.")
+        << int(Icona::Errore) << ok;
+    QTest::newRow("a refused text, three lines, no icon")
+        << MessaggioErrore(ErroreNumero::Periodi) << int(Icona::Nessuna) << ok;
+    QTest::newRow("information") << QStringLiteral("Ardenzi") + ACapo + QStringLiteral("mail: posta")
+                                 << int(Icona::Informazione) << ok;
+    QTest::newRow("question") << QStringLiteral("Vuoi tornare al menù?") << -1
+                              << QStringList { QStringLiteral("Sì"), QStringLiteral("No") };
+}
+
+void TestLettore::boxLettoIntero()
+{
+    // Every box is read whole, one line or several: its title, its whole text, its buttons.
+    QFETCH(QString, testo);
+    QFETCH(int, icona);
+    QFETCH(QStringList, bottoni);
+    MessaggiQt messaggi;
+    QStringList letto;
+    QAccessible::Role ruolo = QAccessible::NoRole;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(box);
+        ruolo = interfaccia->role();
+        letto = LettoDelBox(interfaccia);
+        box->escapeButton()->click();
+    });
+    if (icona < 0)
+        messaggi.chiedi(testo, TitoloProgramma);
+    else
+        messaggi.informa(testo, TitoloProgramma, Icona(icona));
+    QCOMPARE(ruolo, QAccessible::AlertMessage);
+    QCOMPARE(letto, (QStringList { TitoloProgramma, testo.simplified() } + bottoni));
 }
 
 Q_IMPORT_PLUGIN(PluginRegistro)

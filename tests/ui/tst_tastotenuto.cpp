@@ -601,8 +601,9 @@ void TestTastoTenuto::tastoVeroTenuto()
         const int somma = a.trova<QLabel>("Em1")->text().trimmed().toInt() + a.trova<QLabel>("Em2")->text().trimmed().toInt();
         risposta = QString::number((somma + 1) % 10);
     }
-    // Some screens open their box once their picture is drawn.
-    QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) && QApplication::focusWidget()->isEnabled());
+    // Some screens take an answer once their picture is drawn.
+    QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) && QApplication::focusWidget()->isEnabled()
+        && !a.navigatore.corrente()->inCostruzione());
     auto* casella = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     QTest::keyClicks(casella, risposta);
 

@@ -69,19 +69,5 @@ sleep 2
 kill $APID $OPID $BPID $XPID 2>/dev/null
 wait 2>/dev/null
 # Orca's speech and our steps, in time order.
-python3 - "$cartella/orca.log" "$cartella/passi.log" <<'PY'
-import re, sys
-voci = []
-for riga in open(sys.argv[1], errors="replace"):
-    m = re.match(r"(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'\s*\{", riga)
-    if m:
-        voci.append((m.group(1), m.group(2)))
-passi = open(sys.argv[2]).read().split("\n")
-segni = [(passi[i + 1][:15], passi[i][5:]) for i in range(0, len(passi) - 1, 2)]
-eventi = sorted([(t[:15], 0, "# " + p) for t, p in segni] + [(t[:15], 1, v) for t, v in voci])
-for _, _, testo in eventi:
-    if testo == "# end":
-        break
-    print(testo)
-PY
+python3 tools/ascolto/parlato.py "$cartella/orca.log" "$cartella/passi.log"
 [ -n "${TENERE:-}" ] && echo "kept: $cartella" || rm -rf "$cartella"

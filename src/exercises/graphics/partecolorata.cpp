@@ -10,6 +10,7 @@
 #include "tela.h"
 #include "testonumero.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 
@@ -133,11 +134,18 @@ FormParte::FormParte(Programma& programma, const RigaParte& riga, const QString&
     creaRisposta(riga.postoText1, riga.lunghezzaText1, mille ? Caratteri::Arial36 : Arial24);
     if (mille)
         Text1->impostaEvento(CasellaRisposta::Evento::Rilascio);
+    else
+        Text1->installEventFilter(this);
 }
 
 bool FormParte::pronto() const
 {
     return Text1->isEnabled() && !(comparsa_ && comparsa_->isActive());
+}
+
+bool FormParte::inCostruzione() const
+{
+    return comparsa_ && comparsa_->isActive();
 }
 
 void FormParte::NuovoEsercizio()
@@ -162,9 +170,8 @@ void FormParte::NuovoEsercizio()
         return;
     }
 
-    // While the yellow part grows the screen takes no answer: an Enter then would
-    // be judged against a task the pupil cannot see yet.
-    Text1->setEnabled(false);
+    // While the yellow part grows the box has the focus, so that a screen reader
+    // says the task on arrival, but takes no key (eventFilter).
     // The yellow value is written at once, never left from the task before.
     if (Label3)
         Label3->setText(compito_.riga);
@@ -226,8 +233,28 @@ void FormParte::MostraProssimo()
 
 void FormParte::FiguraCompleta()
 {
-    Text1->setEnabled(true);
     preparaRisposta();
+}
+
+bool FormParte::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    // An answer typed while the picture grows would be judged against a task the
+    // pupil cannot see yet: what types, pastes or undoes is dropped, Tab and the
+    // menu keys go on. Not read-only: Qt 6.4 never tells a screen reader that the
+    // box turned editable again, and Orca would call it read-only for good.
+    if (oggetto == Text1 && comparsa_ && comparsa_->isActive()) {
+        if (evento->type() == QEvent::InputMethod)
+            return true;
+        if (evento->type() == QEvent::KeyPress) {
+            const auto* tasto = static_cast<const QKeyEvent*>(evento);
+            const bool scrive = !tasto->text().isEmpty() && tasto->key() != Qt::Key_Tab
+                && tasto->key() != Qt::Key_Backtab;
+            if (scrive || tasto->matches(QKeySequence::Paste) || tasto->matches(QKeySequence::Undo)
+                || tasto->matches(QKeySequence::Redo))
+                return true;
+        }
+    }
+    return SchermoEsercizio::eventFilter(oggetto, evento);
 }
 
 bool FormParte::rispostaEsatta(NumeroFisso valore) const

@@ -47,10 +47,11 @@ public:
 
     // Whether the picture is complete and the answer box open.
     bool pronto() const;
-    bool inCostruzione() const override { return !pronto(); }
+    bool inCostruzione() const override;
 
 protected:
     void NuovoEsercizio() override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
     bool rispostaEsatta(NumeroFisso valore) const override;
     void rispostaDigitata() override;
 

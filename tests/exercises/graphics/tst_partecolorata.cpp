@@ -257,13 +257,15 @@ void TestParteColorata::nienteDuranteLaComparsa()
     QVERIFY(form);
     auto* text1 = a.trova<QLineEdit>("Text1");
     auto* cornice = a.trova<Griglia>("Frame1");
-    // The squares appear one by one; meanwhile the box takes nothing.
+    // The squares appear one by one; meanwhile the box has the focus and takes nothing.
     QVERIFY(!form->pronto());
     QVERIFY(!cornice->visibile(50));
-    QVERIFY(!text1->isEnabled());
+    QVERIFY(text1->hasFocus());
     DigitaEInvia(text1, "0,5");
+    QVERIFY(text1->text().isEmpty());
     QTRY_VERIFY(cornice->visibile(10) && !cornice->visibile(50));
-    QVERIFY(!text1->isEnabled());
+    QTest::keyClicks(text1, "0,5");
+    QVERIFY(text1->text().isEmpty());
     QTest::keyClick(text1, Qt::Key_Return);
     QVERIFY(Pronto(form));
     QCOMPARE(a.programma.stato.ContaEsatti.valore(), 0);
@@ -286,6 +288,9 @@ void TestParteColorata::nienteDuranteLaComparsa()
     QVERIFY(cornice->visibile(1));
     QVERIFY(!cornice->visibile(2));
     QVERIFY(!a.trova<QToolButton>("BottoneAvanti")->isEnabled());
+    // Nor does an undo bring the answer before back.
+    QTest::keyClick(text1, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(text1->text().isEmpty());
     for (const char* testo : { "0,5", "0,6" })
         DigitaEInvia(text1, testo);
     QVERIFY(Pronto(form));
