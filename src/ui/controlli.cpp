@@ -6,12 +6,12 @@
 
 #include <QCheckBox>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPointer>
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleHints>
@@ -146,6 +146,16 @@ CasellaRisposta::CasellaRisposta(QWidget* parent)
 
 void CasellaRisposta::keyPressEvent(QKeyEvent* evento)
 {
+    // Not read-only instead: Qt 6.4 never tells a screen reader that the box
+    // turned editable again, and Orca would call it read-only for good.
+    const bool scrive
+        = !evento->text().isEmpty() && evento->key() != Qt::Key_Tab && evento->key() != Qt::Key_Backtab;
+    if (trattenuta_
+        && (scrive || evento->matches(QKeySequence::Paste) || evento->matches(QKeySequence::Undo)
+            || evento->matches(QKeySequence::Redo))) {
+        evento->accept();
+        return;
+    }
     // The keypad's decimal key types the decimal comma whatever the layout says:
     // a point would be read as a group separator.
     if ((evento->modifiers() & Qt::KeypadModifier)
@@ -182,6 +192,14 @@ void CasellaRisposta::keyReleaseEvent(QKeyEvent* evento)
         return;
     premutoQui_ = false;
     emit invio();
+}
+
+void CasellaRisposta::inputMethodEvent(QInputMethodEvent* evento)
+{
+    if (trattenuta_)
+        evento->accept();
+    else
+        QLineEdit::inputMethodEvent(evento);
 }
 
 void CasellaRisposta::focusOutEvent(QFocusEvent* evento)

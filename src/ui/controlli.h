@@ -3,11 +3,11 @@
 #include "colore.h"
 #include "figure.h"
 
+#include <QBasicTimer>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QBasicTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -116,6 +116,9 @@ public:
     enum class Evento { Pressione, Rilascio };
     explicit CasellaRisposta(QWidget* parent = nullptr);
     void impostaEvento(Evento evento) { evento_ = evento; }
+    // A held box keeps the focus, and a screen reader reads it as a box to type
+    // in, but takes no key that would write, paste or undo (nor Enter).
+    void trattieni(bool trattenuta) { trattenuta_ = trattenuta; }
 
 signals:
     void invio();
@@ -124,10 +127,12 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void keyReleaseEvent(QKeyEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
+    void inputMethodEvent(QInputMethodEvent* evento) override;
 
 private:
     Evento evento_ = Evento::Pressione;
     bool premutoQui_ = false;
+    bool trattenuta_ = false;
 };
 
 // Runs a button's own handling of a press or release with its repaints held.
@@ -135,7 +140,8 @@ private:
 // the click acts. A press waits one display frame for its release: a quick click
 // shows its release and what it does (a new task, a new screen) in one frame,
 // and a press held longer looks pressed from then on.
-void SenzaRidisegnoImmediato(QWidget* bottone, const QMouseEvent* evento, const std::function<void()>& azione);
+void SenzaRidisegnoImmediato(
+    QWidget* bottone, const QMouseEvent* evento, const std::function<void()>& azione);
 // One frame of a 60 Hz display, in milliseconds.
 inline constexpr int IntervalloFrame = 16;
 

@@ -10,7 +10,6 @@
 #include "tela.h"
 #include "testonumero.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 
@@ -134,8 +133,6 @@ FormParte::FormParte(Programma& programma, const RigaParte& riga, const QString&
     creaRisposta(riga.postoText1, riga.lunghezzaText1, mille ? Caratteri::Arial36 : Arial24);
     if (mille)
         Text1->impostaEvento(CasellaRisposta::Evento::Rilascio);
-    else
-        Text1->installEventFilter(this);
 }
 
 bool FormParte::pronto() const
@@ -171,13 +168,15 @@ void FormParte::NuovoEsercizio()
     }
 
     // While the yellow part grows the box has the focus, so that a screen reader
-    // says the task on arrival, but takes no key (eventFilter).
+    // says the task on arrival, but takes no answer: it would be judged against a
+    // task the pupil cannot see yet.
     // The yellow value is written at once, never left from the task before.
     if (Label3)
         Label3->setText(compito_.riga);
     for (int i = 0; i < 100; ++i)
         griglia_->mostra(1 + i, false);
     mostrati_ = 0;
+    Text1->trattieni(true);
     comparsa_->start();
     // The first square comes with the screen, in the frame that shows it.
     MostraProssimo();
@@ -233,28 +232,8 @@ void FormParte::MostraProssimo()
 
 void FormParte::FiguraCompleta()
 {
+    Text1->trattieni(false);
     preparaRisposta();
-}
-
-bool FormParte::eventFilter(QObject* oggetto, QEvent* evento)
-{
-    // An answer typed while the picture grows would be judged against a task the
-    // pupil cannot see yet: what types, pastes or undoes is dropped, Tab and the
-    // menu keys go on. Not read-only: Qt 6.4 never tells a screen reader that the
-    // box turned editable again, and Orca would call it read-only for good.
-    if (oggetto == Text1 && comparsa_ && comparsa_->isActive()) {
-        if (evento->type() == QEvent::InputMethod)
-            return true;
-        if (evento->type() == QEvent::KeyPress) {
-            const auto* tasto = static_cast<const QKeyEvent*>(evento);
-            const bool scrive = !tasto->text().isEmpty() && tasto->key() != Qt::Key_Tab
-                && tasto->key() != Qt::Key_Backtab;
-            if (scrive || tasto->matches(QKeySequence::Paste) || tasto->matches(QKeySequence::Undo)
-                || tasto->matches(QKeySequence::Redo))
-                return true;
-        }
-    }
-    return SchermoEsercizio::eventFilter(oggetto, evento);
 }
 
 bool FormParte::rispostaEsatta(NumeroFisso valore) const

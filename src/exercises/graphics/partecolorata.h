@@ -51,7 +51,6 @@ public:
 
 protected:
     void NuovoEsercizio() override;
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
     bool rispostaEsatta(NumeroFisso valore) const override;
     void rispostaDigitata() override;
 
