@@ -171,13 +171,8 @@ void SchermoEsercizio::contaEsatto()
 {
     conta(true);
     abilitaAvanti();
-    if (Text1) {
+    if (Text1)
         Text1->setEnabled(false);
-        // The caret waits at the start, where the next task's emptying leaves it:
-        // a box that reported its caret before its focus would take the focus
-        // quietly in Orca, and the new task would go unheard.
-        Text1->setCursorPosition(0);
-    }
 }
 
 void SchermoEsercizio::abilitaAvanti()

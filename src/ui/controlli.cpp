@@ -202,6 +202,16 @@ void CasellaRisposta::inputMethodEvent(QInputMethodEvent* evento)
         QLineEdit::inputMethodEvent(evento);
 }
 
+void CasellaRisposta::changeEvent(QEvent* evento)
+{
+    QLineEdit::changeEvent(evento);
+    // A box closed on its answer waits for the next task with its caret at the
+    // start, where emptying it leaves it: a box that reported its caret before its
+    // focus would take the focus quietly in Orca, and the new task go unheard.
+    if (evento->type() == QEvent::EnabledChange && !isEnabled())
+        setCursorPosition(0);
+}
+
 void CasellaRisposta::focusOutEvent(QFocusEvent* evento)
 {
     // A press whose release lands elsewhere (a message box) must not count later.

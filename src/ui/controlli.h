@@ -128,6 +128,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
     void inputMethodEvent(QInputMethodEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
 
 private:
     Evento evento_ = Evento::Pressione;

@@ -205,6 +205,8 @@ private slots:
     void compitoAllArrivo_data();
     void compitoAllArrivo();
     void compitoDopoAvanti();
+    void fuocoDopoAvantiOgniSchermo_data();
+    void fuocoDopoAvantiOgniSchermo();
     void compitoMentreSiDisegna_data();
     void compitoMentreSiDisegna();
     void numeroInteroConVirgola();
@@ -460,6 +462,43 @@ void TestLettore::compitoDopoAvanti()
     QCOMPARE(lettore.eventi[fuoco].nome, QStringLiteral("Risposta"));
 }
 
+void TestLettore::fuocoDopoAvantiOgniSchermo_data()
+{
+    QTest::addColumn<QString>("schermo");
+    for (const QString& schermo : SchermiConCopione())
+        QTest::newRow(qPrintable(schermo)) << schermo;
+}
+
+void TestLettore::fuocoDopoAvantiOgniSchermo()
+{
+    // The next task is heard as the first: the control the focus lands on after
+    // "avanti" reports no caret before its focus, which Orca would take quietly.
+    QFETCH(QString, schermo);
+    const Copione* copione = CopioneDi(schermo);
+    Lettore lettore;
+    Ambiente a;
+    a.programma.stato.SuoniAttivi = false;
+    Scrivi(a.casuale, copione->compito);
+    Scrivi(a.casuale, copione->prossimo.isEmpty() ? copione->compito : copione->prossimo);
+    for (int i = 0; i < 64; ++i)
+        a.casuale.valore(0.0);
+    QVERIFY(a.apri(schermo));
+    for (const QString& passo : copione->passi) {
+        const std::optional<QString> errore = EseguiPasso(a.corrente(), passo);
+        QVERIFY2(!errore, qPrintable(errore.value_or(QString())));
+    }
+    auto* avanti = a.trova<QWidget>("BottoneAvanti");
+    QVERIFY(QTest::qWaitFor([avanti] { return avanti->isEnabled(); }, 2000));
+    const qsizetype prima = lettore.eventi.size();
+    const std::optional<QString> errore = EseguiPasso(a.corrente(), QStringLiteral("BottoneAvanti"));
+    QVERIFY2(!errore, qPrintable(errore.value_or(QString())));
+    QVERIFY(!avanti->isEnabled());
+    QWidget* fuoco = QApplication::focusWidget();
+    QVERIFY(fuoco && a.corrente()->isAncestorOf(fuoco));
+    QVERIFY(lettore.ultimoFuoco(fuoco) >= prima);
+    QVERIFY2(!lettore.cursorePrimaDelFuoco(fuoco, prima), qPrintable(fuoco->objectName()));
+}
+
 void TestLettore::compitoMentreSiDisegna_data()
 {
     // The draws of two tasks (background, then the coloured count), what each
@@ -471,10 +510,11 @@ void TestLettore::compitoMentreSiDisegna_data()
     QTest::addColumn<QList<int>>("secondo");
     QTest::addColumn<QString>("compitoDopo");
     QTest::newRow("FormCent") << "FormCent" << QList<int> { 0, 18, 0, 10, 46, 100 }
-                              << "4 colonne intere di 10 e 7 quadretti" << "0,47"
-                              << QList<int> { 3, 18, 9, 10, 5, 9 } << "6 colonne intere di 10 e 0 quadretti";
-    QTest::newRow("FormCent1") << "FormCent1" << QList<int> { 0, 18, 36, 99 } << "0,37 + … =1" << "0,63"
-                               << QList<int> { 3, 18, 87, 99 } << "0,88 + … =1";
+                              << "4 colonne intere di 10 e 7 quadretti"
+                              << "0,47" << QList<int> { 3, 18, 9, 10, 5, 9 }
+                              << "6 colonne intere di 10 e 0 quadretti";
+    QTest::newRow("FormCent1") << "FormCent1" << QList<int> { 0, 18, 36, 99 } << "0,37 + … =1"
+                               << "0,63" << QList<int> { 3, 18, 87, 99 } << "0,88 + … =1";
 }
 
 void TestLettore::compitoMentreSiDisegna()
@@ -501,7 +541,8 @@ void TestLettore::compitoMentreSiDisegna()
     QVERIFY(!QAccessible::queryAccessibleInterface(text1)->state().readOnly);
     qsizetype fuoco = lettore.ultimoFuoco(text1);
     QVERIFY(fuoco >= 0);
-    QVERIFY2(lettore.eventi[fuoco].descrizione.contains(compito), qPrintable(lettore.eventi[fuoco].descrizione));
+    QVERIFY2(
+        lettore.eventi[fuoco].descrizione.contains(compito), qPrintable(lettore.eventi[fuoco].descrizione));
     QVERIFY(QTest::qWaitFor([s] { return !s->inCostruzione(); }, 5000));
     // Complete, it is heard no second time.
     QCOMPARE(lettore.ultimoFuoco(text1), fuoco);
@@ -1006,9 +1047,9 @@ void TestLettore::boxLettoIntero_data()
     QTest::addColumn<QStringList>("bottoni");
     const QStringList ok { "OK" };
     QTest::newRow("one line") << "Devi ordinare tutti i numeri" << int(Icona::Errore) << ok;
-    QTest::newRow("a wrong order, two lines")
-        << QStringLiteral("0,3 è maggiore di 0,25.") + ACapo + QStringLiteral("Premi il bottone Ricomincia e riprova.")
-        << int(Icona::Errore) << ok;
+    QTest::newRow("a wrong order, two lines") << QStringLiteral("0,3 è maggiore di 0,25.") + ACapo
+            + QStringLiteral("Premi il bottone Ricomincia e riprova.")
+                                              << int(Icona::Errore) << ok;
     QTest::newRow("a refused text, three lines, no icon")
         << MessaggioErrore(ErroreNumero::Periodi) << int(Icona::Nessuna) << ok;
     QTest::newRow("information") << QStringLiteral("Ardenzi") + ACapo + QStringLiteral("mail: posta")
