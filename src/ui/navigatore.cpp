@@ -61,8 +61,10 @@ public:
         nuova->raise();
         if (vecchia) {
             vecchia->hide();
-            // The old screen may be the one whose button asked for the change.
-            vecchia->deleteLater();
+            // The old screen may be the one whose button asked for the change, so
+            // it goes later; after the new one's first frame, which its deletion
+            // would delay: the paint is queued at low priority too, and first.
+            QCoreApplication::postEvent(vecchia, new QDeferredDeleteEvent, Qt::LowEventPriority);
         }
     }
 
