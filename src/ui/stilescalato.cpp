@@ -20,7 +20,7 @@
 namespace {
 // A style's standard icons, made once a run: the menu bar of every exercise
 // screen asks for its extension button's, which Fusion reads anew from image
-// files at each call (a tenth of the time the screen takes to build).
+// files at each call (a tenth of the time a change to an exercise took).
 class IconeRicordate {
 public:
     QIcon icona(QStyle::StandardPixmap figura, const QStyleOption* opzione, const QWidget* widget,
