@@ -6,9 +6,9 @@
 
 // Tells whether another copy of the program is running, by the platform's
 // means: on Windows a named mutex of the user's session, which writes nothing;
-// elsewhere a lock file in the user's runtime folder. Neither is left stuck by
-// a copy that crashed: the system frees the mutex with its process, and the
-// lock file names its process, so a dead process's lock is taken over.
+// elsewhere a lock held on a file of the user's runtime folder. Neither is left
+// stuck by a copy that crashed: the system frees the mutex and the lock with
+// their process.
 class IstanzaUnica {
 public:
     // The name of the mutex or the path of the lock file; tests give their own.

@@ -1,19 +1,64 @@
 #include "istanzaunica.h"
 
 #include <QDir>
-#include <QLockFile>
+#include <QFile>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+// An advisory lock on the file, held while its descriptor is open: the system
+// lets it go with the process, however the process ends. Unlike QLockFile it
+// never waits for the disk (QLockFile syncs the file it writes, 2 to 25 ms
+// before the first frame when the folder is not in memory).
 struct IstanzaUnica::Blocco {
     explicit Blocco(const QString& percorso)
-        : file(percorso)
+        : percorso(percorso)
     {
-        // Never stale by age: a copy left running for days still holds its lock.
-        file.setStaleLockTime(0);
     }
-    QLockFile file;
+    ~Blocco()
+    {
+        if (fd < 0)
+            return;
+        // Removed while still held, so that no other copy takes the file being removed.
+        QFile::remove(percorso);
+        ::close(fd);
+    }
+
+    bool prendi()
+    {
+        const QByteArray nome = QFile::encodeName(percorso);
+        // A copy ending now may remove the file between our open and our lock:
+        // the lock counts only on the file still at the path.
+        for (int tentativo = 0; tentativo < 3; ++tentativo) {
+            const int aperto = ::open(nome.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            if (aperto < 0)
+                return false;
+            if (::flock(aperto, LOCK_EX | LOCK_NB) != 0) {
+                ::close(aperto);
+                return false;
+            }
+            struct stat delFile {};
+            struct stat delPercorso {};
+            if (::fstat(aperto, &delFile) == 0 && ::stat(nome.constData(), &delPercorso) == 0
+                && delFile.st_dev == delPercorso.st_dev && delFile.st_ino == delPercorso.st_ino) {
+                fd = aperto;
+                // Who holds it, for a person looking; nothing reads it back.
+                const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
+                if (::ftruncate(fd, 0) == 0) {
+                    [[maybe_unused]] const ssize_t scritti = ::write(fd, pid.constData(), size_t(pid.size()));
+                }
+                return true;
+            }
+            ::close(aperto);
+        }
+        return false;
+    }
+
+    QString percorso;
+    int fd = -1;
 };
 
 IstanzaUnica::IstanzaUnica(const QString& nome)
@@ -25,7 +70,7 @@ IstanzaUnica::~IstanzaUnica() = default;
 
 bool IstanzaUnica::acquisisci()
 {
-    return blocco_->file.isLocked() || blocco_->file.tryLock(0);
+    return blocco_->fd >= 0 || blocco_->prendi();
 }
 
 QString IstanzaUnica::NomePredefinito()

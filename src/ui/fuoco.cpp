@@ -97,12 +97,16 @@ public:
 
     void segui(QWidget* controllo)
     {
+        // A control out of view (one of a screen being replaced, which passes the
+        // keyboard on as it hides) gets none: the frame would be placed for nothing.
+        if (!controllo->isVisible()) {
+            setWidget(nullptr);
+            return;
+        }
         if (controllo != widget())
             setWidget(controllo);
-        if (controllo->isVisible()) {
-            show();
-            raise();
-        }
+        show();
+        raise();
     }
 
 protected:

@@ -11,9 +11,16 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyleHints>
+#include <QThread>
 #include <QWindow>
 
 #include <optional>
+
+namespace {
+// The deletion of a replaced screen, still to be put behind its successor's first frame.
+class DopoIlFrame final : public QDeferredDeleteEvent {
+};
+} // namespace
 
 // The program's one top-level window; the screen on view fills it.
 class Finestra : public QWidget {
@@ -61,8 +68,11 @@ public:
         nuova->raise();
         if (vecchia) {
             vecchia->hide();
-            // The old screen may be the one whose button asked for the change.
-            vecchia->deleteLater();
+            // The old screen may be the one whose button asked for the change, so
+            // it goes later: after the new one's first frame, which its deletion
+            // would delay. The paint is queued at low priority, and first.
+            vecchia->installEventFilter(this);
+            QCoreApplication::postEvent(vecchia, new DopoIlFrame, Qt::LowEventPriority);
         }
     }
 
@@ -78,6 +88,15 @@ protected:
     // Sees every mouse event of the window before the control under the pointer.
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
+        // A replaced screen's deletion was queued behind the paint, but ahead of
+        // what the paint queues: in an event loop, once more, behind that too, so
+        // that the frame's own pass is over first. Asked for outside a loop, at once.
+        if (oggetto != windowHandle()) {
+            if (!dynamic_cast<DopoIlFrame*>(evento) || thread()->loopLevel() == 0)
+                return false;
+            QCoreApplication::postEvent(oggetto, new QDeferredDeleteEvent);
+            return true;
+        }
         switch (evento->type()) {
         case QEvent::Expose:
             if (!esposta_ && windowHandle() && windowHandle()->isExposed()) {

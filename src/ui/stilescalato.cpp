@@ -12,8 +12,71 @@
 #include <QWidget>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
+#include <vector>
+
+namespace {
+// A style's standard icons, made once a run: the menu bar of every exercise
+// screen asks for its extension button's, which Fusion reads anew from image
+// files at each call (a tenth of the time a change to an exercise took).
+class IconeRicordate {
+public:
+    QIcon icona(QStyle::StandardPixmap figura, const QStyleOption* opzione, const QWidget* widget,
+        const std::function<QIcon()>& crea) const
+    {
+        // An option may carry anything the icon depends on: such icons are made each time.
+        if (opzione)
+            return crea();
+        const qreal densita = widget ? widget->devicePixelRatioF() : qApp->devicePixelRatio();
+        const Chiave chiave { figura, QGuiApplication::layoutDirection(), densita };
+        for (const auto& [c, icona] : fatte_) {
+            if (c == chiave)
+                return icona;
+        }
+        const QIcon icona = crea();
+        fatte_.emplace_back(chiave, icona);
+        return icona;
+    }
+
+private:
+    struct Chiave {
+        QStyle::StandardPixmap figura;
+        Qt::LayoutDirection direzione;
+        qreal densita;
+        bool operator==(const Chiave&) const = default;
+    };
+    mutable std::vector<std::pair<Chiave, QIcon>> fatte_;
+};
+
+// The application's style: Fusion, its standard icons made once.
+class StileProgramma final : public QProxyStyle {
+public:
+    StileProgramma()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+    }
+
+    QIcon standardIcon(StandardPixmap figura, const QStyleOption* opzione, const QWidget* widget) const override
+    {
+        return icone_.icona(figura, opzione, widget,
+            [&] { return QProxyStyle::standardIcon(figura, opzione, widget); });
+    }
+
+private:
+    IconeRicordate icone_;
+};
+
+// The name of the style under the application's, which the scaled styles start from.
+QString NomeStileBase()
+{
+    const QStyle* stile = QApplication::style();
+    if (const auto* proxy = qobject_cast<const QProxyStyle*>(stile))
+        stile = proxy->baseStyle();
+    return stile->name();
+}
+} // namespace
 
 StileScalato::StileScalato(QStyle* base, double scala)
     : QProxyStyle(base)
@@ -32,7 +95,7 @@ QStyle* StileScalato::per(double scala)
     QPointer<StileScalato>& stile = stili[scala];
     if (!stile) {
         // The proxy owns its base, so it gets an instance of its own.
-        QStyle* base = QStyleFactory::create(QApplication::style()->name());
+        QStyle* base = QStyleFactory::create(NomeStileBase());
         stile = new StileScalato(base, scala);
     }
     return stile.data();
@@ -106,8 +169,7 @@ void PreparaAspetto()
         return;
     fatto = true;
     RegistraSostituzioniCaratteri();
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
-        QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new StileProgramma);
 }
 
 void ApplicaStileScalato(QWidget* radice, double scala)

@@ -12,9 +12,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 #ifndef Q_OS_WIN
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,6 +92,8 @@ private slots:
     void nomiAccessibiliEPuntatori_data();
     void nomiAccessibiliEPuntatori();
     void usoDaTecnologiaAssistiva();
+    void iconaDellaBarraFattaUnaVolta();
+    void schermoSostituitoDopoIlFrame();
 };
 
 void TestShell::avvio()
@@ -511,6 +517,61 @@ void TestShell::usoDaTecnologiaAssistiva()
     risposta->editableTextInterface()->insertText(0, "4");
     QTest::keyClick(a.trova<QLineEdit>("Text1"), Qt::Key_Return);
     QCOMPARE(a.trova<QLabel>("EtichettaEsatti")->text(), " 1");
+}
+
+// Every exercise screen's menu bar shows the style's extension icon: the one
+// made for the first screen, not one read again from image files.
+void TestShell::iconaDellaBarraFattaUnaVolta()
+{
+    Ambiente a;
+    QList<qint64> chiavi;
+    for (int volta = 0; volta < 2; ++volta) {
+        PrimoCompito(a.casuale);
+        QVERIFY(a.apri("Form1"));
+        EliminaRinviati();
+        const auto* estensione = a.corrente()->findChild<QToolButton*>("qt_menubar_ext_button");
+        QVERIFY(estensione);
+        QVERIFY(!estensione->icon().isNull());
+        chiavi << estensione->icon().cacheKey();
+    }
+    QCOMPARE(chiavi[1], chiavi[0]);
+}
+
+// The screen a change replaces is deleted once the new one is painted, not
+// before: its deletion would delay the first frame.
+void TestShell::schermoSostituitoDopoIlFrame()
+{
+    Ambiente a;
+    Apri(a, "FormMenu");
+    QWidget* finestra = a.navigatore.finestra();
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra));
+    QPointer<QWidget> vecchia = a.corrente();
+    // Whether the old screen was still there when the new one got its first Paint.
+    std::optional<bool> vivaAlPaint;
+    struct Spia final : QObject {
+        std::function<void(QObject*, QEvent*)> vedi;
+        bool eventFilter(QObject* oggetto, QEvent* evento) override
+        {
+            vedi(oggetto, evento);
+            return false;
+        }
+    } spia;
+    spia.vedi = [&](QObject* oggetto, QEvent* evento) {
+        if (evento->type() == QEvent::Paint && !vivaAlPaint && oggetto->objectName() == "FormMenuGrafici")
+            vivaAlPaint = !vecchia.isNull();
+    };
+    qApp->installEventFilter(&spia);
+    a.casuale.intero(0, 18);
+    // Through the window, as a real click comes, with the event loop running.
+    auto* bottone = a.trova<QAbstractButton>("Command2");
+    const QPoint punto = bottone->mapTo(finestra, bottone->rect().center());
+    QTest::mouseClick(finestra->windowHandle(), Qt::LeftButton, Qt::NoModifier, punto);
+    QTRY_VERIFY(vecchia.isNull());
+    qApp->removeEventFilter(&spia);
+    QCOMPARE(Nome(a), "FormMenuGrafici");
+    QVERIFY(vivaAlPaint.has_value());
+    QVERIFY(*vivaAlPaint);
 }
 
 QTEST_MAIN(TestShell)
