@@ -12,45 +12,15 @@
 #include <QWidget>
 
 #include <cmath>
-#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
 
 namespace {
-// A style's standard icons, made once a run: the menu bar of every exercise
-// screen asks for its extension button's, which Fusion reads anew from image
-// files at each call (a tenth of the time a change to an exercise took).
-class IconeRicordate {
-public:
-    QIcon icona(QStyle::StandardPixmap figura, const QStyleOption* opzione, const QWidget* widget,
-        const std::function<QIcon()>& crea) const
-    {
-        // An option may carry anything the icon depends on: such icons are made each time.
-        if (opzione)
-            return crea();
-        const qreal densita = widget ? widget->devicePixelRatioF() : qApp->devicePixelRatio();
-        const Chiave chiave { figura, QGuiApplication::layoutDirection(), densita };
-        for (const auto& [c, icona] : fatte_) {
-            if (c == chiave)
-                return icona;
-        }
-        const QIcon icona = crea();
-        fatte_.emplace_back(chiave, icona);
-        return icona;
-    }
-
-private:
-    struct Chiave {
-        QStyle::StandardPixmap figura;
-        Qt::LayoutDirection direzione;
-        qreal densita;
-        bool operator==(const Chiave&) const = default;
-    };
-    mutable std::vector<std::pair<Chiave, QIcon>> fatte_;
-};
-
-// The application's style: Fusion, its standard icons made once.
+// The application's style: Fusion, its standard icons made once a run. The menu
+// bar of every exercise screen asks for its extension button's, which Fusion
+// reads anew from image files at each call (a tenth of the time a change to an
+// exercise took).
 class StileProgramma final : public QProxyStyle {
 public:
     StileProgramma()
@@ -58,14 +28,31 @@ public:
     {
     }
 
-    QIcon standardIcon(StandardPixmap figura, const QStyleOption* opzione, const QWidget* widget) const override
+    QIcon standardIcon(
+        StandardPixmap figura, const QStyleOption* opzione, const QWidget* widget) const override
     {
-        return icone_.icona(figura, opzione, widget,
-            [&] { return QProxyStyle::standardIcon(figura, opzione, widget); });
+        // An option may carry anything the icon depends on: such icons are made each time.
+        if (opzione)
+            return QProxyStyle::standardIcon(figura, opzione, widget);
+        const Chiave chiave { figura, QGuiApplication::layoutDirection(),
+            widget ? widget->devicePixelRatioF() : qApp->devicePixelRatio() };
+        for (const auto& [c, icona] : fatte_) {
+            if (c == chiave)
+                return icona;
+        }
+        const QIcon icona = QProxyStyle::standardIcon(figura, opzione, widget);
+        fatte_.emplace_back(chiave, icona);
+        return icona;
     }
 
 private:
-    IconeRicordate icone_;
+    struct Chiave {
+        StandardPixmap figura;
+        Qt::LayoutDirection direzione;
+        qreal densita;
+        bool operator==(const Chiave&) const = default;
+    };
+    mutable std::vector<std::pair<Chiave, QIcon>> fatte_;
 };
 
 // The name of the style under the application's, which the scaled styles start from.
