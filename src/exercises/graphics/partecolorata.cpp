@@ -137,7 +137,7 @@ FormParte::FormParte(Programma& programma, const RigaParte& riga, const QString&
 
 bool FormParte::pronto() const
 {
-    return Text1->isEnabled() && !(comparsa_ && comparsa_->isActive());
+    return Text1->isEnabled() && !inCostruzione();
 }
 
 bool FormParte::inCostruzione() const
