@@ -90,14 +90,8 @@ void Immagine::paintEvent(QPaintEvent*)
     QPainter(this).drawPixmap(0, 0, figura);
 }
 
-void Immagine::mousePressEvent(QMouseEvent* evento)
-{
-    QLabel::mousePressEvent(evento);
-    emit cliccata();
-}
-
 BottoneFigurato::BottoneFigurato(const QString& didascalia, Figura figura, QWidget* parent)
-    : QToolButton(parent)
+    : SenzaRidisegno(parent)
 {
     setText(didascalia);
     setAccessibleName(didascalia);
@@ -118,16 +112,6 @@ void BottoneFigurato::changeEvent(QEvent* evento)
     QToolButton::changeEvent(evento);
     if (evento->type() == QEvent::FontChange)
         adattaFigura();
-}
-
-void BottoneFigurato::mousePressEvent(QMouseEvent* evento)
-{
-    SenzaRidisegnoImmediato(this, evento, [&] { QToolButton::mousePressEvent(evento); });
-}
-
-void BottoneFigurato::mouseReleaseEvent(QMouseEvent* evento)
-{
-    SenzaRidisegnoImmediato(this, evento, [&] { QToolButton::mouseReleaseEvent(evento); });
 }
 
 void BottoneFigurato::adattaFigura()
@@ -159,8 +143,6 @@ void CasellaRisposta::keyPressEvent(QKeyEvent* evento)
     // The keypad's decimal key types the decimal comma whatever the layout says:
     // a point would be read as a group separator.
     if ((evento->modifiers() & Qt::KeypadModifier)
-        && (evento->key() == Qt::Key_Period || evento->key() == Qt::Key_Comma
-            || evento->key() == Qt::Key_Delete)
         && (evento->text() == QLatin1String(".") || evento->text() == QLatin1String(","))) {
         QKeyEvent virgola(evento->type(), Qt::Key_Comma, evento->modifiers(), QStringLiteral(","),
             evento->isAutoRepeat(), ushort(evento->count()));
@@ -220,7 +202,7 @@ void CasellaRisposta::focusOutEvent(QFocusEvent* evento)
 }
 
 Bottone::Bottone(const QString& didascalia, QWidget* parent)
-    : QPushButton(didascalia, parent)
+    : SenzaRidisegno(didascalia, parent)
 {
     DichiaraAccessibile<Bottone>({
         [](const QWidget*) { return QAccessible::Button; },
@@ -259,16 +241,6 @@ std::optional<QFont> CarattereSuUnaRiga(const QFont& carattere, const QString& t
     return stretto;
 }
 } // namespace
-
-void Bottone::mousePressEvent(QMouseEvent* evento)
-{
-    SenzaRidisegnoImmediato(this, evento, [&] { QPushButton::mousePressEvent(evento); });
-}
-
-void Bottone::mouseReleaseEvent(QMouseEvent* evento)
-{
-    SenzaRidisegnoImmediato(this, evento, [&] { QPushButton::mouseReleaseEvent(evento); });
-}
 
 void Bottone::impostaSfondo(quint32 bgr)
 {
@@ -330,19 +302,26 @@ void Bottone::paintEvent(QPaintEvent*)
     pittore.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
+namespace {
+// A control by its name, with the hand pointer where it can be pressed.
+template <typename Controllo>
+Controllo* Nominato(Controllo* controllo, const QString& nome, bool premibile = true)
+{
+    controllo->setObjectName(nome);
+    if (premibile)
+        controllo->setCursor(PuntatoreMano());
+    return controllo;
+}
+} // namespace
+
 QLabel* CreaEtichetta(QWidget* parent, const QString& nome, const QString& testo)
 {
-    auto* etichetta = new QLabel(testo, parent);
-    etichetta->setObjectName(nome);
-    return etichetta;
+    return Nominato(new QLabel(testo, parent), nome, false);
 }
 
 Bottone* CreaBottone(QWidget* parent, const QString& nome, const QString& didascalia)
 {
-    auto* bottone = new Bottone(didascalia, parent);
-    bottone->setObjectName(nome);
-    bottone->setCursor(PuntatoreMano());
-    return bottone;
+    return Nominato(new Bottone(didascalia, parent), nome);
 }
 
 Bottone* CreaBottoneColorato(QWidget* parent, const QString& nome, const QString& didascalia, quint32 bgr)
@@ -443,11 +422,6 @@ void BottoneDoppio::keyReleaseEvent(QKeyEvent* evento)
         setDown(false);
 }
 
-CasellaControllo::CasellaControllo(const QString& didascalia, QWidget* parent)
-    : QCheckBox(didascalia, parent)
-{
-}
-
 void CasellaControllo::changeEvent(QEvent* evento)
 {
     QCheckBox::changeEvent(evento);
@@ -461,18 +435,12 @@ void CasellaControllo::changeEvent(QEvent* evento)
 BottoneFigurato* CreaBottoneFigurato(
     QWidget* parent, const QString& nome, const QString& didascalia, Figura figura)
 {
-    auto* bottone = new BottoneFigurato(didascalia, figura, parent);
-    bottone->setObjectName(nome);
-    bottone->setCursor(PuntatoreMano());
-    return bottone;
+    return Nominato(new BottoneFigurato(didascalia, figura, parent), nome);
 }
 
 QCheckBox* CreaCasellaControllo(QWidget* parent, const QString& nome, const QString& didascalia)
 {
-    auto* casella = new CasellaControllo(didascalia, parent);
-    casella->setObjectName(nome);
-    casella->setCursor(PuntatoreMano());
-    return casella;
+    return Nominato(new CasellaControllo(didascalia, parent), nome);
 }
 
 void ColoraEtichetta(QLabel* etichetta, QColor sfondo, QColor testo)

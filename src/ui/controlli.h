@@ -13,6 +13,33 @@
 #include <functional>
 #include <optional>
 
+// Runs a button's own handling of a press or release with its repaints held.
+// Qt repaints a button at once on both, each a frame of its own on screen before
+// the click acts. A press waits one display frame for its release: a quick click
+// shows its release and what it does (a new task, a new screen) in one frame,
+// and a press held longer looks pressed from then on.
+void SenzaRidisegnoImmediato(
+    QWidget* bottone, const QMouseEvent* evento, const std::function<void()>& azione);
+// One frame of a 60 Hz display, in milliseconds.
+inline constexpr int IntervalloFrame = 16;
+
+// A button of class Base whose mouse press and release go through
+// SenzaRidisegnoImmediato.
+template <typename Base> class SenzaRidisegno : public Base {
+public:
+    using Base::Base;
+
+protected:
+    void mousePressEvent(QMouseEvent* evento) override
+    {
+        SenzaRidisegnoImmediato(this, evento, [&] { Base::mousePressEvent(evento); });
+    }
+    void mouseReleaseEvent(QMouseEvent* evento) override
+    {
+        SenzaRidisegnoImmediato(this, evento, [&] { Base::mouseReleaseEvent(evento); });
+    }
+};
+
 // A picture shown stretched to its box, redrawn crisp at any scale.
 class Immagine : public QLabel {
     Q_OBJECT
@@ -20,19 +47,15 @@ public:
     Immagine(Figura figura, const QString& significato, QWidget* parent = nullptr);
     Figura figura() const { return figura_; }
 
-signals:
-    void cliccata();
-
 protected:
     void paintEvent(QPaintEvent* evento) override;
-    void mousePressEvent(QMouseEvent* evento) override;
 
 private:
     Figura figura_;
 };
 
 // A button with its picture above its caption; the picture grows with the button.
-class BottoneFigurato : public QToolButton {
+class BottoneFigurato : public SenzaRidisegno<QToolButton> {
     Q_OBJECT
 public:
     BottoneFigurato(const QString& didascalia, Figura figura, QWidget* parent = nullptr);
@@ -40,8 +63,6 @@ public:
 protected:
     void resizeEvent(QResizeEvent* evento) override;
     void changeEvent(QEvent* evento) override;
-    void mousePressEvent(QMouseEvent* evento) override;
-    void mouseReleaseEvent(QMouseEvent* evento) override;
 
 private:
     void adattaFigura();
@@ -50,7 +71,7 @@ private:
 // A push button whose caption wraps onto more lines when the button is narrow.
 // Given a colour, it is a graphical-style button: its back colour shows whole,
 // enabled or not, under a caption in black or white, whichever reads better.
-class Bottone : public QPushButton {
+class Bottone : public SenzaRidisegno<QPushButton> {
     Q_OBJECT
 public:
     explicit Bottone(const QString& didascalia, QWidget* parent = nullptr);
@@ -62,8 +83,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
-    void mousePressEvent(QMouseEvent* evento) override;
-    void mouseReleaseEvent(QMouseEvent* evento) override;
 
 private:
     QColor colore_;
@@ -100,7 +119,7 @@ private:
 class CasellaControllo : public QCheckBox {
     Q_OBJECT
 public:
-    explicit CasellaControllo(const QString& didascalia, QWidget* parent = nullptr);
+    using QCheckBox::QCheckBox;
 
 protected:
     void changeEvent(QEvent* evento) override;
@@ -135,16 +154,6 @@ private:
     bool premutoQui_ = false;
     bool trattenuta_ = false;
 };
-
-// Runs a button's own handling of a press or release with its repaints held.
-// Qt repaints a button at once on both, each a frame of its own on screen before
-// the click acts. A press waits one display frame for its release: a quick click
-// shows its release and what it does (a new task, a new screen) in one frame,
-// and a press held longer looks pressed from then on.
-void SenzaRidisegnoImmediato(
-    QWidget* bottone, const QMouseEvent* evento, const std::function<void()>& azione);
-// One frame of a 60 Hz display, in milliseconds.
-inline constexpr int IntervalloFrame = 16;
 
 // Small builders that give each control its name, text and accessible name.
 QLabel* CreaEtichetta(QWidget* parent, const QString& nome, const QString& testo);

@@ -35,16 +35,6 @@ double ScalaDi(const QWidget* controllo)
     return schermo ? std::max(1.0, Tela::scalaPer(schermo->size())) : 1.0;
 }
 
-int Spessore(const QWidget* controllo)
-{
-    if (!controllo)
-        return 0;
-    const std::array<int, 3> bande = BandeAnello(controllo);
-    return bande[0] + bande[1] + bande[2];
-}
-
-class AnelloFuoco;
-
 // Gives the frame its margins (the ring stands wholly outside the control, so
 // it hides nothing of it) and puts it above the control's neighbours.
 class StileAnello final : public QProxyStyle {
@@ -56,8 +46,11 @@ public:
 
     int pixelMetric(PixelMetric metrica, const QStyleOption* opzione, const QWidget* widget) const override
     {
-        if (metrica == PM_FocusFrameHMargin || metrica == PM_FocusFrameVMargin)
-            return Spessore(anello_->widget());
+        if (metrica == PM_FocusFrameHMargin || metrica == PM_FocusFrameVMargin) {
+            const std::array<int, 3> bande
+                = anello_->widget() ? BandeAnello(anello_->widget()) : std::array<int, 3> {};
+            return bande[0] + bande[1] + bande[2];
+        }
         return QProxyStyle::pixelMetric(metrica, opzione, widget);
     }
 
@@ -131,11 +124,7 @@ protected:
 
 // As desktops and browsers do: the ring shows while the keyboard is in use,
 // and waits for the first key after a click or a tap.
-bool& TastieraInUso()
-{
-    static bool inUso = true;
-    return inUso;
-}
+bool tastieraInUso = true;
 
 // The control that last held the keyboard in each window, menu bar aside.
 QHash<const QWidget*, QPointer<QWidget>>& UltimiControlli()
@@ -163,7 +152,7 @@ void FuocoCambiato(QWidget* vecchio, QWidget* nuovo)
     if (!nuovo)
         return;
     // The menu bar shows its own highlighted entry.
-    if (Controllo(nuovo) && TastieraInUso())
+    if (Controllo(nuovo) && tastieraInUso)
         AnelloFuoco::di(nuovo->window(), true)->segui(nuovo);
     else if (AnelloFuoco* anello = AnelloFuoco::di(nuovo->window(), false))
         anello->hide();
@@ -227,31 +216,23 @@ std::array<int, 3> BandeAnello(const QWidget* controllo)
 
 void InstallaAnelloFuoco()
 {
-    static const bool installato = [] {
-        QObject::connect(qApp, &QApplication::focusChanged, qApp, &FuocoCambiato);
-        return true;
-    }();
-    Q_UNUSED(installato);
+    static const QMetaObject::Connection collegato
+        = QObject::connect(qApp, &QApplication::focusChanged, qApp, &FuocoCambiato);
+    Q_UNUSED(collegato);
 }
 
 void UsoTastiera(bool tastiera)
 {
-    if (TastieraInUso() == tastiera)
+    if (tastieraInUso == tastiera)
         return;
-    TastieraInUso() = tastiera;
+    tastieraInUso = tastiera;
     // A click leaves the ring where it is until the focus moves: hiding it
     // now would draw a frame before what the click does.
     if (tastiera)
         FuocoCambiato(nullptr, QApplication::focusWidget());
 }
 
-QWidget* UltimoControllo(const QWidget* finestra)
-{
-    QWidget* ultimo = finestra ? UltimiControlli().value(finestra->window()) : nullptr;
-    return ultimo && ultimo->window() == finestra->window() ? ultimo : nullptr;
-}
-
-void RestituisciFuoco(QWidget* finestra, QWidget* controllo)
+void RestituisciFuoco(QWidget* finestra)
 {
     if (!finestra || !finestra->isVisible())
         return;
@@ -259,6 +240,7 @@ void RestituisciFuoco(QWidget* finestra, QWidget* controllo)
     QWidget* ora = finestra->focusWidget();
     if (Controllo(ora) && ora->isVisible() && ora->isEnabled())
         return;
+    QWidget* controllo = UltimiControlli().value(finestra);
     if (controllo && controllo->window() == finestra && controllo->isVisible() && controllo->isEnabled()
         && (controllo->focusPolicy() & Qt::TabFocus)) {
         controllo->setFocus(Qt::OtherFocusReason);

@@ -31,11 +31,10 @@ QList<QWidget*> CatenaFuoco(const QWidget* schermo);
 // round from the last to the first. False when the screen has none.
 bool SpostaFuoco(const QWidget* schermo, bool avanti);
 
-// The control of this window that last held the keyboard (never its menu bar).
-QWidget* UltimoControllo(const QWidget* finestra);
-// After a message box over this window: the keyboard back to `controllo`, unless
-// the answer put it on a control already; never to the menu bar or nowhere.
-void RestituisciFuoco(QWidget* finestra, QWidget* controllo);
+// After a message box over this window: the keyboard back to the control that
+// last held it, unless the answer put it on a control already; never to the menu
+// bar or nowhere.
+void RestituisciFuoco(QWidget* finestra);
 // The first control of a screen in reading order takes the keyboard.
 void FuocoAlPrimo(QWidget* schermo);
 

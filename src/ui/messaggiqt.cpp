@@ -33,21 +33,7 @@ QMessageBox::Icon IconaQt(Icona icona)
 
 // A box's button whose pressed look waits for the frame of what the click does
 // (the box closing, a new screen), as the program's own buttons do.
-class PulsanteBox : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void mousePressEvent(QMouseEvent* evento) override
-    {
-        SenzaRidisegnoImmediato(this, evento, [&] { QPushButton::mousePressEvent(evento); });
-    }
-    void mouseReleaseEvent(QMouseEvent* evento) override
-    {
-        SenzaRidisegnoImmediato(this, evento, [&] { QPushButton::mouseReleaseEvent(evento); });
-    }
-};
-
+using PulsanteBox = SenzaRidisegno<QPushButton>;
 
 QPushButton* AggiungiPulsante(QMessageBox& box, const QString& testo, QMessageBox::ButtonRole ruolo)
 {
@@ -101,7 +87,6 @@ void Mostra(QMessageBox& box)
 {
     AdattaAllaScala(box);
     const QPointer<QWidget> sotto(box.parentWidget() ? box.parentWidget()->window() : nullptr);
-    const QPointer<QWidget> prima(UltimoControllo(sotto));
     box.exec();
     if (!sotto || !sotto->isVisible())
         return;
@@ -109,7 +94,7 @@ void Mostra(QMessageBox& box)
         QApplication::setActiveWindow(sotto);
         sotto->activateWindow();
     }
-    RestituisciFuoco(sotto, prima);
+    RestituisciFuoco(sotto);
 }
 } // namespace
 

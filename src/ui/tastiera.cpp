@@ -30,11 +30,7 @@ bool PressioneDiPremuta(const QKeyEvent* evento)
 }
 
 namespace {
-ManoDaTastiera& ManoAffidata()
-{
-    static ManoDaTastiera mano = nullptr;
-    return mano;
-}
+ManoDaTastiera manoAffidata = nullptr;
 
 class FiltroTasti final : public QObject {
 public:
@@ -91,7 +87,7 @@ protected:
         auto* controllo = qobject_cast<QWidget*>(oggetto);
         if (controllo && controllo == QApplication::focusWidget()) {
             const bool nuova = premente && primaPressione(*tasto);
-            if (ManoAffidata() && ManoAffidata()(controllo, tasto, nuova))
+            if (manoAffidata && manoAffidata(controllo, tasto, nuova))
                 return true;
         }
         if (premente && TastoInvio(tasto->key()) && !tasto->isAutoRepeat())
@@ -111,7 +107,8 @@ private:
     void risincronizza()
     {
         for (Stato& stato : tasti_) {
-            if (const std::optional<bool> giu = stato.giu && stato.codice ? TastoGiu(stato.codice) : std::nullopt)
+            if (const std::optional<bool> giu
+                = stato.giu && stato.codice ? TastoGiu(stato.codice) : std::nullopt)
                 stato.giu = *giu;
         }
     }
@@ -151,7 +148,8 @@ private:
         if (!bottone)
             return false;
         // Qt's default buttons (those of the message boxes) take Enter themselves.
-        if (auto* push = qobject_cast<QPushButton*>(bottone); push && (push->autoDefault() || push->isDefault()))
+        if (auto* push = qobject_cast<QPushButton*>(bottone);
+            push && (push->autoDefault() || push->isDefault()))
             return false;
         if (bottone->isEnabled())
             bottone->click();
@@ -176,5 +174,5 @@ void InstallaTastiera()
 
 void AffidaTastiAllaMano(ManoDaTastiera mano)
 {
-    ManoAffidata() = mano;
+    manoAffidata = mano;
 }
