@@ -11,7 +11,8 @@ Etichetta::Etichetta(const QString& testo, QWidget* parent)
 {
     DichiaraAccessibile<Etichetta>({
         [](const QWidget* w) {
-            return static_cast<const Etichetta*>(w)->cliccabile() ? QAccessible::Button : QAccessible::StaticText;
+            return static_cast<const Etichetta*>(w)->cliccabile() ? QAccessible::Button
+                                                                  : QAccessible::StaticText;
         },
         [](const QWidget* w) {
             QStringList azioni;
@@ -26,7 +27,7 @@ Etichetta::Etichetta(const QString& testo, QWidget* parent)
             if (azione == AzionePosa)
                 etichetta->posa();
             else
-                emit etichetta->premuta(Qt::LeftButton);
+                emit etichetta->premuta();
         },
     });
 }
@@ -36,8 +37,6 @@ bool Etichetta::posa()
     const std::optional<Trascinato> pezzo = Mano::unica().posa(this);
     if (!pezzo)
         return false;
-    // A mouse drop enters the box before it lands.
-    emit sorvolata(*pezzo);
     emit rilasciata(*pezzo);
     return true;
 }
@@ -51,7 +50,8 @@ void Etichetta::impostaCliccabile(bool cliccabile)
 void Etichetta::mousePressEvent(QMouseEvent* evento)
 {
     QLabel::mousePressEvent(evento);
-    emit premuta(evento->button());
+    if (evento->button() == Qt::LeftButton)
+        emit premuta();
 }
 
 void Etichetta::keyPressEvent(QKeyEvent* evento)
@@ -63,7 +63,7 @@ void Etichetta::keyPressEvent(QKeyEvent* evento)
     // The left button's road, once a press however long the key is held.
     evento->accept();
     if (PressioneDiPremuta(evento))
-        emit premuta(Qt::LeftButton);
+        emit premuta();
 }
 
 QList<QWidget*> CaselleAperte(const QWidget* finestra)

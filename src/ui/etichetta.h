@@ -22,8 +22,8 @@ public:
     bool posa();
 
 signals:
-    void premuta(Qt::MouseButton bottone);
-    void sorvolata(const Trascinato& trascinato);
+    // The left button pressed on it, or its press by keys or assistive technology.
+    void premuta();
     void rilasciata(const Trascinato& trascinato);
 
 protected:

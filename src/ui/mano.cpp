@@ -87,16 +87,6 @@ void Mano::solleva(QWidget* pezzo, bool sollevato)
     pezzo->setAccessibleDescription(QString::fromUtf8(DescrizioneInMano));
 }
 
-std::optional<Trascinato> PezzoInMano()
-{
-    return Mano::unica().pezzo();
-}
-
-void SvuotaMano()
-{
-    Mano::unica().rimetti();
-}
-
 bool Trascinabile(const QWidget* controllo)
 {
     return controllo->property(ProprietaTrascinabile).toBool();
@@ -106,7 +96,7 @@ void ImpostaTrascinabile(QWidget* controllo, bool trascinabile)
 {
     controllo->setProperty(ProprietaTrascinabile, trascinabile);
     if (!trascinabile)
-        PezzoInMano();
+        Mano::unica().pezzo();
 }
 
 QString EtichettaDi(const QWidget* controllo)

@@ -57,10 +57,6 @@ private:
     QPointer<QWidget> sollevato_;
 };
 
-// The hand's shorter names, as the screens use them.
-std::optional<Trascinato> PezzoInMano();
-void SvuotaMano();
-
 // Whether a control can be taken into the hand now, and the switch for it (a
 // piece that stops being one falls out of the hand).
 bool Trascinabile(const QWidget* controllo);

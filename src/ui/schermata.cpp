@@ -1,20 +1,20 @@
 #include "schermata.h"
 
 #include "carattere.h"
-#include "stilescalato.h"
 #include "fuoco.h"
+#include "mano.h"
+#include "stilescalato.h"
 #include "tastiera.h"
 #include "tela.h"
-#include "mano.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
-#include <QRadioButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRadioButton>
 #include <QResizeEvent>
 
 namespace {
@@ -59,7 +59,7 @@ QAction* Schermata::aggiungiVoce(const QString& nome, const QString& didascalia)
     QAction* voce = barraMenu()->addAction(didascalia);
     voce->setObjectName(nome);
     // Whatever the entry does, a piece in the hand goes back first, as a drag lost to the menu.
-    connect(voce, &QAction::triggered, voce, [] { SvuotaMano(); });
+    connect(voce, &QAction::triggered, voce, [] { Mano::unica().rimetti(); });
     return voce;
 }
 
@@ -86,8 +86,8 @@ void Schermata::adattaTestiAlloSfondo()
             continue;
         // Ours while it still has the colour given; a screen may set its own since.
         const QVariant dato = w->property(Adattato);
-        const bool adattato
-            = dato.isValid() && w->palette().color(QPalette::Active, QPalette::WindowText) == dato.value<QColor>();
+        const bool adattato = dato.isValid()
+            && w->palette().color(QPalette::Active, QPalette::WindowText) == dato.value<QColor>();
         if (dato.isValid() && !adattato)
             w->setProperty(Adattato, QVariant());
         if (w->testAttribute(Qt::WA_SetPalette) && !adattato)

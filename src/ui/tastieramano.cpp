@@ -39,11 +39,14 @@ public:
 
     bool tasto(QWidget* controllo, QKeyEvent* tasto, bool nuova)
     {
-        if (presoDaTastiera_ && PezzoInMano() && PezzoInMano()->sorgente == presoDaTastiera_)
+        const std::optional<Trascinato> inMano = Mano::unica().pezzo();
+        if (presoDaTastiera_ && inMano && inMano->sorgente == presoDaTastiera_)
             return tastoConPezzo(controllo, tasto, nuova);
-        if (TastoPremente(tasto->key()) && Trascinabile(controllo))
-            return tastoSuPezzo(controllo, nuova);
-        return false;
+        if (!TastoPremente(tasto->key()) || !Trascinabile(controllo))
+            return false;
+        if (nuova && controllo->isEnabled())
+            prendi(controllo);
+        return true;
     }
 
 private:
@@ -77,18 +80,15 @@ private:
             Qt::QueuedConnection);
     }
 
-    bool tastoSuPezzo(QWidget* pezzo, bool nuova)
+    void prendi(QWidget* pezzo)
     {
-        if (!nuova || !pezzo->isEnabled())
-            return true;
         const QList<QWidget*> caselle = OrdineLettura(CaselleAperte(pezzo->window()), pezzo->window());
         if (caselle.isEmpty() || !Mano::unica().prendi(pezzo))
-            return true;
+            return;
         presoDaTastiera_ = pezzo;
         apriCaselle(caselle);
         // The keyboard goes over to the boxes, from the first as the eye reads them.
         caselle.front()->setFocus(Qt::TabFocusReason);
-        return true;
     }
 
     bool tastoConPezzo(QWidget* controllo, QKeyEvent* tasto, bool nuova)
@@ -156,9 +156,7 @@ private:
     // The boxes open for the piece in the hand that still exist.
     QList<QWidget*> aperte() const
     {
-        QList<QWidget*> caselle;
-        for (QWidget* casella : caselle_)
-            caselle << casella;
+        QList<QWidget*> caselle(caselle_.cbegin(), caselle_.cend());
         caselle.removeAll(nullptr);
         return caselle;
     }
@@ -209,7 +207,7 @@ private:
 
     void fuocoCambiato(QWidget*, QWidget* ora)
     {
-        if (presoDaTastiera_ && PezzoInMano()) {
+        if (presoDaTastiera_ && Mano::unica().pezzo()) {
             if (caselle_.contains(ora))
                 return;
             // The keyboard went elsewhere (a message box, the menu bar, another

@@ -4,46 +4,22 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QWindow>
 
 namespace {
-const char* const ProprietaTrascinatore = "virgolandiaTrascinatore";
-
-// The picture of the carried piece: above every control of the window, at the
-// canvas's scale as the piece itself is, and invisible to the pointer.
-class CopiaSollevata final : public QWidget {
-public:
-    CopiaSollevata(const QPixmap& figura, QWidget* finestra)
-        : QWidget(finestra)
-        , figura_(figura)
-    {
-        setObjectName(QStringLiteral("CopiaSollevata"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        resize(figura.deviceIndependentSize().toSize());
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter pittore(this);
-        pittore.drawPixmap(0, 0, figura_);
-    }
-
-private:
-    QPixmap figura_;
-};
-
 enum class Fase { Ferma, Premuta, Sollevata, Annullata };
 
 // The one pointer drag of the program. From the press on a piece to the release
 // it watches the application's events: the moves and the release wherever they
 // land, Escape, a second touch point, the window blocked or left, the piece
 // hidden or disabled. It needs nothing from the platform but mouse events.
+// It filters each piece's own events too, for the press that starts a drag: what
+// the application's filter lets through during a drag comes to it again there.
 class Trascinamento final : public QObject {
 public:
-    // Made at the first press on a piece, so that none exists before.
+    // Made with the first piece, so that none exists before.
     static Trascinamento* unico(bool crea)
     {
         static QPointer<Trascinamento> istanza;
@@ -52,54 +28,43 @@ public:
         return istanza;
     }
 
-    void premi(QWidget* controllo, const QMouseEvent* evento)
-    {
-        termina();
-        fase_ = Fase::Premuta;
-        sorgente_ = controllo;
-        partenza_ = evento->globalPosition();
-        dito_ = DaDitoOPenna(evento);
-        presa_ = evento->position().toPoint();
-        QWindow* finestra = controllo->window()->windowHandle();
-        focoAllaPresa_ = finestra && QGuiApplication::focusWindow() == finestra;
-        qApp->installEventFilter(this);
-    }
-
     bool sollevato() const { return fase_ == Fase::Sollevata; }
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
         if (fase_ == Fase::Ferma)
-            return false;
+            return oggetto->isWidgetType() && premutoSuPezzo(static_cast<QWidget*>(oggetto), evento);
         if (!sorgente_ && fase_ != Fase::Annullata)
             annulla();
+        // The window's own mouse events come again through the widget under the pointer.
+        auto* mouse = oggetto->isWidgetType() ? dynamic_cast<QMouseEvent*>(evento) : nullptr;
         switch (evento->type()) {
         case QEvent::MouseMove:
-            if (!oggetto->isWidgetType())
+            if (!mouse)
                 return false;
-            if (!(static_cast<QMouseEvent*>(evento)->buttons() & Qt::LeftButton)) {
+            if (!(mouse->buttons() & Qt::LeftButton)) {
                 // The release went elsewhere (another program took the pointer).
                 annulla();
                 termina();
                 return false;
             }
-            muovi(static_cast<QMouseEvent*>(evento)->globalPosition());
+            muovi(mouse->globalPosition());
             return true;
         case QEvent::MouseButtonRelease:
-            if (!oggetto->isWidgetType())
+            if (!mouse)
                 return false;
-            if (static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+            if (mouse->button() == Qt::LeftButton) {
                 if (fase_ == Fase::Sollevata)
-                    rilascia(static_cast<QMouseEvent*>(evento)->globalPosition());
+                    rilascia(mouse->globalPosition());
                 termina();
             }
             return true;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            if (!oggetto->isWidgetType())
+            if (!mouse)
                 return false;
-            if (static_cast<QMouseEvent*>(evento)->buttons() == static_cast<QMouseEvent*>(evento)->button()) {
+            if (mouse->buttons() == mouse->button()) {
                 // The release of the last drag never came: this press starts afresh.
                 termina();
                 return false;
@@ -152,6 +117,31 @@ private:
         });
     }
 
+    // A left press on a piece, which may lift it; the second press of a quick
+    // double tap comes as a double click only.
+    bool premutoSuPezzo(QWidget* controllo, QEvent* evento)
+    {
+        const bool premuto
+            = evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonDblClick;
+        if (!premuto || !controllo->isEnabled() || !Trascinabile(controllo))
+            return false;
+        auto* pressione = static_cast<QMouseEvent*>(evento);
+        if (pressione->button() != Qt::LeftButton)
+            return false;
+        if (BloccataDaModale(controllo))
+            return true;
+        termina();
+        fase_ = Fase::Premuta;
+        sorgente_ = controllo;
+        partenza_ = pressione->globalPosition();
+        dito_ = DaDitoOPenna(pressione);
+        presa_ = pressione->position().toPoint();
+        QWindow* finestra = controllo->window()->windowHandle();
+        focoAllaPresa_ = finestra && QGuiApplication::focusWindow() == finestra;
+        qApp->installEventFilter(this);
+        return true;
+    }
+
     void muovi(QPointF globale)
     {
         if (fase_ == Fase::Premuta
@@ -167,7 +157,14 @@ private:
             annulla();
             return;
         }
-        copia_ = new CopiaSollevata(sorgente_->grab(), sorgente_->window());
+        // The picture of the piece, above every control of the window, at the
+        // canvas's scale as the piece itself is, and invisible to the pointer.
+        const QPixmap figura = sorgente_->grab();
+        copia_ = new QLabel(sorgente_->window());
+        copia_->setObjectName(QStringLiteral("CopiaSollevata"));
+        copia_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        copia_->setPixmap(figura);
+        copia_->resize(figura.deviceIndependentSize().toSize());
         if (dito_) {
             // Above the finger or the pen, which would hide the digit.
             presa_ = { copia_->width() / 2, copia_->height() + copia_->height() / 4 };
@@ -225,41 +222,13 @@ private:
 
     Fase fase_ = Fase::Ferma;
     QPointer<QWidget> sorgente_;
-    QPointer<CopiaSollevata> copia_;
+    QPointer<QLabel> copia_;
     QPointF partenza_;
     QPoint presa_;
     bool dito_ = false;
     bool focoAllaPresa_ = false;
 };
 
-// Hands a left press on a draggable control to the drag, which may lift it.
-class Trascinatore final : public QObject {
-public:
-    explicit Trascinatore(QWidget* controllo)
-        : QObject(controllo)
-        , controllo_(controllo)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override
-    {
-        // The second press of a quick double tap comes as a double click only.
-        const bool premuto
-            = evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonDblClick;
-        if (oggetto != controllo_ || !premuto || !controllo_->isEnabled() || !Trascinabile(controllo_))
-            return false;
-        auto* pressione = static_cast<QMouseEvent*>(evento);
-        if (pressione->button() != Qt::LeftButton)
-            return false;
-        if (!BloccataDaModale(controllo_))
-            Trascinamento::unico(true)->premi(controllo_, pressione);
-        return true;
-    }
-
-private:
-    QWidget* controllo_;
-};
 } // namespace
 
 bool PezzoSollevato()
@@ -301,11 +270,8 @@ void RendiTrascinabile(QWidget* controllo, const QString& etichetta)
         "draggable controls must be of the program's own classes (Etichetta, Bottone)");
     ImpostaEtichetta(controllo, etichetta);
     ImpostaTrascinabile(controllo, true);
-    // One filter a control, however often it is made draggable again.
-    if (!controllo->property(ProprietaTrascinatore).toBool()) {
-        controllo->setProperty(ProprietaTrascinatore, true);
-        controllo->installEventFilter(new Trascinatore(controllo));
-    }
+    // Installed again, a filter keeps its one place.
+    controllo->installEventFilter(Trascinamento::unico(true));
     PezzoPerTastiera(controllo, true);
 }
 

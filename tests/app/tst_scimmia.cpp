@@ -266,7 +266,7 @@ void TestScimmia::eventiACaso()
         s.navigatore.termina();
         EliminaRinviati();
     }
-    SvuotaMano();
+    Mano::unica().rimetti();
 }
 
 QTEST_MAIN(TestScimmia)

@@ -121,7 +121,7 @@ class TestSenzaMouse : public QObject {
 private slots:
     void cleanup()
     {
-        SvuotaMano();
+        Mano::unica().rimetti();
         QCOMPARE(FinestreAperte(), 0);
     }
 

@@ -87,11 +87,11 @@ std::optional<QString> EseguiPasso(const QWidget* schermo, const QString& passo)
     if (const qsizetype freccia = passo.indexOf(QLatin1Char('>')); freccia > 0) {
         if (auto e = PremiSu(schermo, passo.left(freccia)))
             return e;
-        if (!PezzoInMano())
+        if (!Mano::unica().pezzo())
             return QStringLiteral("Space does not take %1").arg(passo.left(freccia));
         if (auto e = PremiSu(schermo, passo.mid(freccia + 1), Qt::Key_Return))
             return e;
-        if (PezzoInMano())
+        if (Mano::unica().pezzo())
             return QStringLiteral("Enter does not put down on %1").arg(passo.mid(freccia + 1));
         return std::nullopt;
     }

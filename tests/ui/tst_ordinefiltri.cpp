@@ -25,7 +25,8 @@ void TestOrdineFiltri::invioPrendeIlPezzo()
     auto* casella = new Etichetta(QString(), &finestra);
     casella->accettaRilasci(true);
     auto* righe = new QHBoxLayout(&finestra);
-    for (QWidget* w : { static_cast<QWidget*>(cifra), static_cast<QWidget*>(pezzo), static_cast<QWidget*>(casella) })
+    for (QWidget* w :
+        { static_cast<QWidget*>(cifra), static_cast<QWidget*>(pezzo), static_cast<QWidget*>(casella) })
         righe->addWidget(w);
     int clic = 0;
     connect(pezzo, &QPushButton::clicked, this, [&clic] { ++clic; });
@@ -37,12 +38,12 @@ void TestOrdineFiltri::invioPrendeIlPezzo()
     // Enter on a piece takes it into the hand: the button is not clicked.
     QTest::keyClick(pezzo, Qt::Key_Return);
     QCOMPARE(clic, 0);
-    QVERIFY(PezzoInMano());
-    QCOMPARE(PezzoInMano()->sorgente.data(), pezzo);
+    QVERIFY(Mano::unica().pezzo());
+    QCOMPARE(Mano::unica().pezzo()->sorgente.data(), pezzo);
     QCOMPARE(QApplication::focusWidget(), casella);
     // And Enter on the box puts it down there.
     QTest::keyClick(casella, Qt::Key_Return);
-    QVERIFY(!PezzoInMano());
+    QVERIFY(!Mano::unica().pezzo());
     QCOMPARE(clic, 0);
 }
 

@@ -83,7 +83,7 @@ class TestTastieraMano : public QObject {
 private slots:
     void cleanup()
     {
-        SvuotaMano();
+        Mano::unica().rimetti();
         QCOMPARE(FinestreAperte(), 0);
     }
 
@@ -116,8 +116,8 @@ void TestTastieraMano::giocaConLaTastiera()
         auto [pezzo, casella] = coppie.front();
         QVERIFY2(TabFino(pezzo), qPrintable(pezzo->objectName()));
         PremiSulFuoco(Qt::Key_Space);
-        QVERIFY(PezzoInMano());
-        QCOMPARE(PezzoInMano()->sorgente.data(), pezzo);
+        QVERIFY(Mano::unica().pezzo());
+        QCOMPARE(Mano::unica().pezzo()->sorgente.data(), pezzo);
         QVERIFY(Sollevato(pezzo));
         QVERIFY(qobject_cast<Etichetta*>(Fuoco()));
         QVERIFY2(TabFino(casella, 20), qPrintable(casella->objectName()));
@@ -125,7 +125,7 @@ void TestTastieraMano::giocaConLaTastiera()
             a.casuale.intero(piazzati % 4, 4);
         PremiSulFuoco(Qt::Key_Return);
         ++piazzati;
-        QVERIFY(!PezzoInMano());
+        QVERIFY(!Mano::unica().pezzo());
         QVERIFY(!Sollevato(pezzo));
         QVERIFY(!qobject_cast<QLabel*>(casella)->text().isEmpty());
         QVERIFY(FuocoSulloSchermo(a));
@@ -157,7 +157,7 @@ void TestTastieraMano::giocaConLaTastiera()
     QVERIFY(!DaPiazzare(a).isEmpty());
     QVERIFY(TabFino(DaPiazzare(a).front().first));
     PremiSulFuoco(Qt::Key_Return);
-    QVERIFY(PezzoInMano());
+    QVERIFY(Mano::unica().pezzo());
     QCOMPARE(Esatti(a), 1);
 }
 
@@ -173,7 +173,7 @@ void TestTastieraMano::rimettiGiu()
     QVERIFY(Sollevato(pezzo));
     QVERIFY(TabFino(casella, 20));
     PremiSulFuoco(Qt::Key_Escape);
-    QVERIFY(!PezzoInMano());
+    QVERIFY(!Mano::unica().pezzo());
     QVERIFY(!Sollevato(pezzo));
     QCOMPARE(Fuoco(), pezzo);
     QVERIFY(qobject_cast<QLabel*>(casella)->text().isEmpty());
@@ -208,7 +208,7 @@ void TestTastieraMano::tabCentoVolte()
     const auto prendono = std::count_if(caselle.begin(), caselle.end(),
         [](const Etichetta* c) { return c->acceptDrops() && c->isEnabled() && c->isVisible(); });
     QCOMPARE(visitate.size(), prendono);
-    QCOMPARE(PezzoInMano()->sorgente.data(), pezzo);
+    QCOMPARE(Mano::unica().pezzo()->sorgente.data(), pezzo);
     QCOMPARE(Esatti(a) + Errati(a), 0);
 }
 
@@ -225,7 +225,7 @@ void TestTastieraMano::spazioEInvioInsieme()
     QTest::keyPress(Fuoco(), Qt::Key_Return);
     QTest::keyRelease(Fuoco(), Qt::Key_Return);
     QTest::keyRelease(Fuoco(), Qt::Key_Space);
-    QVERIFY(PezzoInMano());
+    QVERIFY(Mano::unica().pezzo());
     QVERIFY(qobject_cast<Etichetta*>(Fuoco()));
     QVERIFY(Fuoco() != giusta);
     // Both down on a wrong box: one wrong answer, one sound.
@@ -235,7 +235,7 @@ void TestTastieraMano::spazioEInvioInsieme()
     QTest::keyRelease(Fuoco(), Qt::Key_Return);
     QCOMPARE(Errati(a), 1);
     QCOMPARE(a.suoni.suonati, QStringList { "no" });
-    QVERIFY(!PezzoInMano());
+    QVERIFY(!Mano::unica().pezzo());
     // The piece stays on its button, and the focus goes back to it.
     QCOMPARE(Fuoco(), pezzo);
     QVERIFY(!Sollevato(pezzo));
@@ -250,11 +250,11 @@ void TestTastieraMano::rilascioPerso()
     QWidget* pezzo = DaPiazzare(a).front().first;
     QVERIFY(TabFino(pezzo));
     QTest::keyPress(Fuoco(), Qt::Key_Space);
-    QVERIFY(PezzoInMano());
+    QVERIFY(Mano::unica().pezzo());
     PremiSulFuoco(Qt::Key_Escape);
     QCOMPARE(Fuoco(), pezzo);
     QTest::keyPress(Fuoco(), Qt::Key_Space);
-    QVERIFY(PezzoInMano());
+    QVERIFY(Mano::unica().pezzo());
     QTest::keyRelease(Fuoco(), Qt::Key_Space);
     QCOMPARE(Esatti(a) + Errati(a), 0);
 }
@@ -284,7 +284,7 @@ void TestTastieraMano::frecce()
     // A box of the other number: refused as the mouse's drop is, no verdict.
     PremiSulFuoco(Qt::Key_Down);
     PremiSulFuoco(Qt::Key_Space);
-    QVERIFY(!PezzoInMano());
+    QVERIFY(!Mano::unica().pezzo());
     QCOMPARE(Esatti(a) + Errati(a), 0);
     QVERIFY(a.trova<QLabel>("Eda2")->text().isEmpty());
     QCOMPARE(Fuoco(), pezzo);
@@ -312,7 +312,7 @@ void TestTastieraMano::esciConPezzoInMano()
         a.casuale.intero(0, 18); // the menu's colour
     ScegliVoce(a.corrente(), "mnuEsci");
     QCOMPARE(a.messaggi.boxes.size(), 1);
-    QVERIFY(!PezzoInMano());
+    QVERIFY(!Mano::unica().pezzo());
     QCOMPARE(Esatti(a) + Errati(a), 0);
     if (esce) {
         EliminaRinviati();
@@ -347,13 +347,13 @@ void TestTastieraMano::avantiConPezzoInMano()
     auto* vuoto = a.trova<QPushButton>("ComandoNumero(0)");
     vuoto->setFocus();
     PremiSulFuoco(Qt::Key_Space);
-    QVERIFY(PezzoInMano());
+    QVERIFY(Mano::unica().pezzo());
     QVERIFY(Sollevato(vuoto));
     QWidget* casella = Fuoco();
     // "avanti" pressed meanwhile (here through accessibility): a new task, the hand empty.
     QVERIFY(ScriviPrimoCompito(a.casuale, "FormOrdl"));
     QVERIFY(PremiAccessibile(a.trova<QWidget>("BottoneAvanti")));
-    QVERIFY(!PezzoInMano());
+    QVERIFY(!Mano::unica().pezzo());
     QVERIFY(!Sollevato(vuoto));
     // The focus leaves the box for a piece of the new task, and the next Enter takes it.
     QTRY_VERIFY(Fuoco() != casella);
@@ -361,8 +361,8 @@ void TestTastieraMano::avantiConPezzoInMano()
     QWidget* nuovo = Fuoco();
     QVERIFY(Trascinabile(nuovo));
     PremiSulFuoco(Qt::Key_Return);
-    QVERIFY(PezzoInMano());
-    QCOMPARE(PezzoInMano()->sorgente.data(), nuovo);
+    QVERIFY(Mano::unica().pezzo());
+    QCOMPARE(Mano::unica().pezzo()->sorgente.data(), nuovo);
     QCOMPARE(Esatti(a), 1);
     QCOMPARE(Errati(a), 0);
     QVERIFY(qobject_cast<QLabel*>(casella)->text().isEmpty());

@@ -1,9 +1,9 @@
 #include "ambiente.h"
 #include "carattere.h"
 #include "controlli.h"
+#include "lettoresistema.h"
 #include "messaggiqt.h"
 #include "principale.h"
-#include "lettoresistema.h"
 #include "suoniqt.h"
 #include "tela.h"
 #include "trascina.h"
@@ -210,21 +210,18 @@ void TestUi::trascinaERilascia()
     casella->setGeometry(100, 0, 50, 50);
     casella->accettaRilasci(true);
     schermo.show();
-    QList<Trascinato> sorvoli;
     QList<Trascinato> rilasci;
-    connect(casella, &Etichetta::sorvolata, [&sorvoli](const Trascinato& t) { sorvoli << t; });
     connect(casella, &Etichetta::rilasciata, [&rilasci](const Trascinato& t) { rilasci << t; });
 
     // Lifted by the mouse and put on the box: taken, with its caption, its tag
-    // and its source; the box is entered as the piece lands.
+    // and its source.
     QVERIFY(Trascina(cifra, casella));
-    QCOMPARE(sorvoli.size(), 1);
     QCOMPARE(rilasci.size(), 1);
     QCOMPARE(rilasci[0].didascalia, " 7");
     QCOMPARE(rilasci[0].etichetta, "decimi");
     QCOMPARE(rilasci[0].sorgente.data(), cifra);
     QVERIFY(NienteSollevato(&schermo));
-    QVERIFY(!PezzoInMano());
+    QVERIFY(!Mano::unica().pezzo());
 
     // Text dragged in from another program is refused.
     QMimeData estranei;
@@ -239,15 +236,14 @@ void TestUi::trascinaERilascia()
     QCOMPARE(rilasci.size(), 1);
 
     // A left press on the source belongs to the drag, and lifts nothing until the
-    // pointer moves; the other buttons are told to the label.
-    QList<Qt::MouseButton> premuti;
-    connect(cifra, &Etichetta::premuta, [&premuti](Qt::MouseButton b) { premuti << b; });
+    // pointer moves; the right button presses nothing.
+    QSignalSpy premute(cifra, &Etichetta::premuta);
     QTest::mousePress(cifra, Qt::RightButton);
     QTest::mouseRelease(cifra, Qt::RightButton);
-    QCOMPARE(premuti, QList<Qt::MouseButton> { Qt::RightButton });
     QTest::mousePress(cifra, Qt::LeftButton);
     QTest::mouseRelease(cifra, Qt::LeftButton);
-    QCOMPARE(premuti.size(), 1); // the left press became the drag
+    QCOMPARE(premute.size(), 0);
+    QVERIFY(!Mano::unica().pezzo());
     ImpostaEtichetta(cifra, "centesimi");
     QCOMPARE(EtichettaDi(cifra), "centesimi");
 }
@@ -340,7 +336,7 @@ void TestUi::rilascioDoveSiVede()
     tocco.release(0, fine).commit();
     QCOMPARE(rilasci, attesa.isEmpty() ? QStringList() : QStringList { attesa });
     QVERIFY(NienteSollevato(&schermo));
-    QVERIFY(!PezzoInMano());
+    QVERIFY(!Mano::unica().pezzo());
 }
 
 void TestUi::trascinaColDito_data()
@@ -382,7 +378,7 @@ void TestUi::trascinaColDito()
     premi(inizio);
     muovi(inizio + QPoint(poco / 2, poco / 2));
     QVERIFY(!PezzoSollevato());
-    QVERIFY(!PezzoInMano());
+    QVERIFY(!Mano::unica().pezzo());
     lascia(inizio + QPoint(poco / 2, poco / 2));
     QVERIFY(NienteSollevato(&b.schermo));
 
@@ -391,7 +387,7 @@ void TestUi::trascinaColDito()
     premi(inizio);
     muovi(inizio + QPoint(QApplication::startDragDistance() + 1, 0));
     QVERIFY(PezzoSollevato());
-    QCOMPARE(PezzoInMano()->sorgente.data(), b.cifra);
+    QCOMPARE(Mano::unica().pezzo()->sorgente.data(), b.cifra);
     muovi(sopra);
     auto* copia = b.schermo.findChild<QWidget*>("CopiaSollevata");
     QVERIFY(copia);
@@ -409,7 +405,7 @@ void TestUi::trascinaColDito()
     QCOMPARE(b.rilasci.size(), 1);
     QCOMPARE(b.rilasci[0].sorgente.data(), b.cifra);
     QVERIFY(NienteSollevato(&b.schermo));
-    QVERIFY(!PezzoInMano());
+    QVERIFY(!Mano::unica().pezzo());
 }
 
 enum class Annullamento {
@@ -498,7 +494,7 @@ void TestUi::trascinamentoAnnullato()
     if (come != Annullamento::NelVuoto && come != Annullamento::Fuori && come != Annullamento::SuAltro) {
         // Put back at once, with the pointer still down.
         QVERIFY(NienteSollevato(&b.schermo));
-        QVERIFY(!PezzoInMano());
+        QVERIFY(!Mano::unica().pezzo());
     }
     if (come == Annullamento::Modale || come == Annullamento::Disattivato)
         messaggio.hide();
@@ -512,7 +508,7 @@ void TestUi::trascinamentoAnnullato()
     }
     QVERIFY(b.rilasci.isEmpty());
     QVERIFY(NienteSollevato(&b.schermo));
-    QVERIFY(!PezzoInMano());
+    QVERIFY(!Mano::unica().pezzo());
 
     // The next drag goes as usual.
     b.cifra->show();
@@ -568,12 +564,10 @@ void TestUi::trascinaSenzaMouse()
     auto* altra = new Etichetta(QString(), &schermo);
     schermo.show();
     QList<Trascinato> rilasci;
-    int sorvoli = 0;
-    connect(casella, &Etichetta::sorvolata, [&sorvoli] { ++sorvoli; });
     connect(casella, &Etichetta::rilasciata, [&rilasci](const Trascinato& t) { rilasci << t; });
 
     // Nothing in the hand: "Posa" does nothing.
-    SvuotaMano();
+    Mano::unica().rimetti();
     QVERIFY(AzioneAccessibile(casella, AzionePosa));
     QVERIFY(rilasci.isEmpty());
     // A label that takes no drops and a plain label offer no "Posa" and no "Prendi".
@@ -583,14 +577,13 @@ void TestUi::trascinaSenzaMouse()
 
     // Taken, then put: the same drop a mouse makes, with its source; the hand is empty after.
     QVERIFY(AzioneAccessibile(cifra, AzionePrendi));
-    QCOMPARE(PezzoInMano()->didascalia, " 7");
+    QCOMPARE(Mano::unica().pezzo()->didascalia, " 7");
     QVERIFY(AzioneAccessibile(casella, AzionePosa));
     QCOMPARE(rilasci.size(), 1);
-    QCOMPARE(sorvoli, 1);
     QCOMPARE(rilasci[0].didascalia, " 7");
     QCOMPARE(rilasci[0].etichetta, "decimi");
     QCOMPARE(rilasci[0].sorgente.data(), cifra);
-    QVERIFY(!PezzoInMano());
+    QVERIFY(!Mano::unica().pezzo());
     AzioneAccessibile(casella, AzionePosa);
     QCOMPARE(rilasci.size(), 1);
 
@@ -609,7 +602,7 @@ void TestUi::trascinaSenzaMouse()
     // Disabled controls can be neither taken nor filled.
     cifra->setEnabled(false);
     AzioneAccessibile(cifra, AzionePrendi);
-    QVERIFY(!PezzoInMano());
+    QVERIFY(!Mano::unica().pezzo());
     cifra->setEnabled(true);
     AzioneAccessibile(cifra, AzionePrendi);
     casella->setEnabled(false);
@@ -619,7 +612,7 @@ void TestUi::trascinaSenzaMouse()
 
     // A piece whose control is gone is dropped from the hand.
     delete cifra;
-    QVERIFY(!PezzoInMano());
+    QVERIFY(!Mano::unica().pezzo());
     AzioneAccessibile(casella, AzionePosa);
     QCOMPARE(rilasci.size(), 2);
 }
@@ -629,8 +622,7 @@ void TestUi::cliccaSenzaMouse()
     QWidget schermo;
     auto* cifra = new Etichetta(" 4", &schermo);
     schermo.show();
-    QList<Qt::MouseButton> premuti;
-    connect(cifra, &Etichetta::premuta, [&premuti](Qt::MouseButton b) { premuti << b; });
+    QSignalSpy premute(cifra, &Etichetta::premuta);
 
     // A label that only shows offers nothing to press.
     QVERIFY(!PremiAccessibile(cifra));
@@ -638,11 +630,11 @@ void TestUi::cliccaSenzaMouse()
     QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(cifra);
     QCOMPARE(interfaccia->text(QAccessible::Name), "4");
     QVERIFY(PremiAccessibile(cifra));
-    QCOMPARE(premuti, QList<Qt::MouseButton> { Qt::LeftButton });
+    QCOMPARE(premute.size(), 1);
     // A disabled label is not pressed.
     cifra->setEnabled(false);
     PremiAccessibile(cifra);
-    QCOMPARE(premuti.size(), 1);
+    QCOMPARE(premute.size(), 1);
 }
 
 void TestUi::virgolaDelTastierino_data()
@@ -739,7 +731,8 @@ void TestUi::figureDisegnate()
         + std::abs(visto.blue() - colore.blue());
     QVERIFY2(distanza < 120, qPrintable(visto.name() + " for " + colore.name()));
     if (figura != Figura::Ricomincia && figura != Figura::PuntatoreMano && figura != Figura::Esci) {
-        for (QPoint angolo : { QPoint(0, 0), QPoint(lato - 1, 0), QPoint(0, lato - 1), QPoint(lato - 1, lato - 1) })
+        for (QPoint angolo :
+            { QPoint(0, 0), QPoint(lato - 1, 0), QPoint(0, lato - 1), QPoint(lato - 1, lato - 1) })
             QCOMPARE(immagine.pixelColor(angolo).alpha(), 0);
     }
 }
@@ -982,7 +975,7 @@ void TestUi::messaggioInScala()
     });
     if (voce.isEmpty())
         a.messaggi.informa("Ardenzi  \r\n ----------------------- \r\nhttps://www.example.org/virgolandia\r\n"
-                         "mail: virgolandia@example.org",
+                           "mail: virgolandia@example.org",
             "Virgolandia", Icona::Informazione);
     else
         ScegliVoce(a.navigatore.corrente(), voce);
@@ -1148,11 +1141,21 @@ void TestUi::unFrameDalMenu_data()
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("bottone");
     QTest::addColumn<QString>("verso");
-    QTest::newRow("start") << "FormAvvio" << "BottoneAvvio" << "FormMenu";
-    QTest::newRow("main menu") << "FormMenu" << "Command3" << "FormMenuNumeri";
-    QTest::newRow("picture menu") << "FormMenuGrafici" << "Command5" << "Form12";
-    QTest::newRow("number menu") << "FormMenuNumeri" << "Command10" << "Form1";
-    QTest::newRow("back") << "FormMenuNumeri" << "Command1" << "FormMenu";
+    QTest::newRow("start") << "FormAvvio"
+                           << "BottoneAvvio"
+                           << "FormMenu";
+    QTest::newRow("main menu") << "FormMenu"
+                               << "Command3"
+                               << "FormMenuNumeri";
+    QTest::newRow("picture menu") << "FormMenuGrafici"
+                                  << "Command5"
+                                  << "Form12";
+    QTest::newRow("number menu") << "FormMenuNumeri"
+                                 << "Command10"
+                                 << "Form1";
+    QTest::newRow("back") << "FormMenuNumeri"
+                          << "Command1"
+                          << "FormMenu";
 }
 
 void TestUi::unFrameDalMenu()

@@ -189,7 +189,7 @@ void FormCaselleAbaco::NuovoEsercizio()
 {
     apriCompito();
     // A piece taken in the last task is not a piece of this one.
-    SvuotaMano();
+    Mano::unica().rimetti();
     piazzati_ = 0;
     for (int i = 0; i < 7; ++i)
         scriviCasella(i, QString());

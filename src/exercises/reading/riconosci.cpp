@@ -1,11 +1,11 @@
 #include "riconosci.h"
 
 #include "controlli.h"
+#include "etichetta.h"
 #include "famiglia.h"
 #include "fuoco.h"
 #include "programma.h"
 #include "tela.h"
-#include "etichetta.h"
 
 #include <QPushButton>
 
@@ -47,10 +47,7 @@ FormRiconosci::FormRiconosci(Programma& programma, const RigaRiconosci& riga, co
         cifre << etichetta;
         etichetta->impostaCliccabile(true);
         etichetta->setCursor(PuntatoreMano());
-        connect(etichetta, &Etichetta::premuta, this, [this, posto](Qt::MouseButton bottone) {
-            if (bottone == Qt::LeftButton)
-                cliccaCifra(posto);
-        });
+        connect(etichetta, &Etichetta::premuta, this, [this, posto] { cliccaCifra(posto); });
     }
     RaggruppaSimili(cifre);
     if (riga.bottone) {

@@ -552,7 +552,7 @@ void TestColonna::rilasciSbagliati()
     QCOMPARE(a.programma.stato.ContaErrati.valore(), 0);
     QVERIFY(a.suoni.suonati.isEmpty());
     QVERIFY(a.messaggi.boxes.isEmpty());
-    SvuotaMano();
+    Mano::unica().rimetti();
 }
 
 void TestColonna::casellaPienaNonRiprende_data()
@@ -597,7 +597,7 @@ void TestColonna::casellaPienaNonRiprende()
     Rilascia(" 5", a.trova<Etichetta>("Ed2"));
     QCOMPARE(a.trova<QLabel>("Ed2")->text(), "");
     QCOMPARE(a.programma.stato.ContaErrati.valore(), 0);
-    SvuotaMano();
+    Mano::unica().rimetti();
 }
 
 void TestColonna::secondaRigaChiusa_data()
@@ -632,7 +632,7 @@ void TestColonna::secondaRigaChiusa()
     // The first row is closed in its turn.
     Rilascia(" 2", a.trova<Etichetta>("Ed1"));
     QCOMPARE(a.trova<QLabel>("Ed1")->text(), "");
-    SvuotaMano();
+    Mano::unica().rimetti();
 }
 
 void TestColonna::colonneSbagliate()

@@ -72,7 +72,7 @@ class TestCaselleAbaco : public QObject {
 private slots:
     void cleanup()
     {
-        SvuotaMano();
+        Mano::unica().rimetti();
         QCOMPARE(FinestreAperte(), 0);
     }
 
@@ -389,7 +389,7 @@ void TestCaselleAbaco::senzaMouse()
     QVERIFY(AzioneAccessibile(cinque, AzionePrendi));
     QVERIFY(AzioneAccessibile(Casella(a, 4), AzionePosa));
     QCOMPARE(Errati(a), 1);
-    QVERIFY(!PezzoInMano());
+    QVERIFY(!Mano::unica().pezzo());
     QVERIFY(AzioneAccessibile(cinque, AzionePrendi));
     a.casuale.intero(0, 4);
     QVERIFY(AzioneAccessibile(Casella(a, 3), AzionePosa));
@@ -412,7 +412,7 @@ void TestCaselleAbaco::senzaMouse()
     a.casuale.intero(0, 18);
     ScriviCifre(a.casuale, -1, { 3, 3, 7 }, 3, 6); // 33,7: the first 3 for "da"
     QVERIFY(PremiAccessibile(a.trova<QToolButton>("BottoneAvanti")));
-    QVERIFY(!PezzoInMano());
+    QVERIFY(!Mano::unica().pezzo());
     AzioneAccessibile(Casella(a, 4), AzionePosa);
     QCOMPARE(Esatti(a), 1);
     QCOMPARE(Errati(a), 1);
