@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
-#include <QShortcut>
 #include <QStyleOption>
 
 #include <algorithm>
@@ -35,20 +34,15 @@ double ScalaDi(const QWidget* controllo)
     return schermo ? std::max(1.0, Tela::scalaPer(schermo->size())) : 1.0;
 }
 
-// Gives the frame its margins (the ring stands wholly outside the control, so
-// it hides nothing of it) and puts it above the control's neighbours.
+// Gives the frame it belongs to its margins (the ring stands wholly outside the
+// control, so it hides nothing of it) and puts it above the control's neighbours.
 class StileAnello final : public QProxyStyle {
 public:
-    explicit StileAnello(const QFocusFrame* anello)
-        : anello_(anello)
-    {
-    }
-
     int pixelMetric(PixelMetric metrica, const QStyleOption* opzione, const QWidget* widget) const override
     {
         if (metrica == PM_FocusFrameHMargin || metrica == PM_FocusFrameVMargin) {
-            const std::array<int, 3> bande
-                = anello_->widget() ? BandeAnello(anello_->widget()) : std::array<int, 3> {};
+            const QWidget* controllo = static_cast<const QFocusFrame*>(parent())->widget();
+            const std::array<int, 3> bande = controllo ? BandeAnello(controllo) : std::array<int, 3> {};
             return bande[0] + bande[1] + bande[2];
         }
         return QProxyStyle::pixelMetric(metrica, opzione, widget);
@@ -63,9 +57,6 @@ public:
             return 0;
         return QProxyStyle::styleHint(suggerimento, opzione, widget, ritorno);
     }
-
-private:
-    const QFocusFrame* anello_;
 };
 
 // One a window, following the focus inside it. Qt keeps a focus frame out of
@@ -75,7 +66,7 @@ public:
     explicit AnelloFuoco(QWidget* finestra)
         : QFocusFrame(finestra)
     {
-        auto* stile = new StileAnello(this);
+        auto* stile = new StileAnello;
         stile->setParent(this);
         setStyle(stile);
     }
@@ -111,13 +102,10 @@ protected:
         QRect bordo = rect();
         const std::array<int, 3> bande = BandeAnello(widget());
         for (std::size_t i = 0; i < bande.size(); ++i) {
-            const int b = bande[i];
-            const QColor& colore = ColoriAnello[i];
-            pittore.fillRect(QRect(bordo.left(), bordo.top(), bordo.width(), b), colore);
-            pittore.fillRect(QRect(bordo.left(), bordo.bottom() - b + 1, bordo.width(), b), colore);
-            pittore.fillRect(QRect(bordo.left(), bordo.top(), b, bordo.height()), colore);
-            pittore.fillRect(QRect(bordo.right() - b + 1, bordo.top(), b, bordo.height()), colore);
-            bordo.adjust(b, b, -b, -b);
+            const QRect dentro = bordo.adjusted(bande[i], bande[i], -bande[i], -bande[i]);
+            pittore.setClipRegion(QRegion(bordo).subtracted(dentro));
+            pittore.fillRect(bordo, ColoriAnello[i]);
+            bordo = dentro;
         }
     }
 };
@@ -282,25 +270,4 @@ void RaggruppaSimili(const QList<QWidget*>& simili)
 {
     if (!simili.isEmpty())
         new GruppoSimili(simili, simili.first());
-}
-
-void CollegaTastoMenu(QMenuBar* barra)
-{
-    QWidget* schermo = barra->parentWidget();
-    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), schermo);
-    f10->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(f10, &QShortcut::activated, barra, [barra, schermo] {
-        if (!barra->isVisible() || barra->actions().isEmpty())
-            return;
-        // The bar's own Alt navigation, fed an Alt pressed and released alone
-        // where the keys go.
-        QWidget* fuoco = QApplication::focusWidget();
-        QWidget* bersaglio = fuoco && schermo->isAncestorOf(fuoco) ? fuoco : schermo;
-        QKeyEvent sostituzione(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-        QCoreApplication::sendEvent(bersaglio, &sostituzione);
-        QKeyEvent premuto(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-        QCoreApplication::sendEvent(bersaglio, &premuto);
-        QKeyEvent rilasciato(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-        QCoreApplication::sendEvent(bersaglio, &rilasciato);
-    });
 }

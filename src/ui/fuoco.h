@@ -7,8 +7,6 @@
 
 #include <array>
 
-class QKeyEvent;
-class QMenuBar;
 class QWidget;
 
 // The keyboard's half of the program: where the focus goes and how it shows.
@@ -42,6 +40,3 @@ void FuocoAlPrimo(QWidget* schermo);
 // Left and Right go to the previous and next of them in reading order, Up and
 // Down to the nearest one above or below (in a single row, as Left and Right).
 void RaggruppaSimili(const QList<QWidget*>& simili);
-
-// F10 reaches the menu bar, as Alt does: then the arrows, Enter and Escape.
-void CollegaTastoMenu(QMenuBar* barra);

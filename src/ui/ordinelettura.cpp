@@ -9,11 +9,6 @@
 #include <vector>
 
 namespace {
-struct Posto {
-    QWidget* controllo;
-    QRect rettangolo;
-};
-
 // Two controls on one line: they overlap vertically by at least half the height
 // of the taller, so that a tall picture does not gather everything beside it.
 bool StessaRiga(const QRect& a, const QRect& b)
@@ -65,21 +60,20 @@ QWidget* VicinoVerso(const QList<QWidget*>& controlli, const QWidget* da, bool s
 QList<QWidget*> OrdineLettura(QList<QWidget*> controlli, const QWidget* riferimento)
 {
     const std::size_t n = std::size_t(controlli.size());
-    std::vector<Posto> posti;
+    std::vector<QRect> posti;
     posti.reserve(n);
     for (QWidget* c : controlli)
-        posti.push_back({ c, RettangoloIn(c, riferimento) });
+        posti.push_back(RettangoloIn(c, riferimento));
     // Whatever the eye reads before a control comes before it; among the
     // controls free to come next, the highest, then the leftmost.
     std::vector<int> prima(n, 0);
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = 0; j < n; ++j)
-            if (i != j && LettoPrima(posti[j].rettangolo, posti[i].rettangolo))
+            if (i != j && LettoPrima(posti[j], posti[i]))
                 ++prima[i];
     auto primoDi = [&posti](std::size_t a, std::size_t b) {
-        const QRect& ra = posti[a].rettangolo;
-        const QRect& rb = posti[b].rettangolo;
-        return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
+        return posti[a].top() != posti[b].top() ? posti[a].top() < posti[b].top()
+                                                : posti[a].left() < posti[b].left();
     };
     std::vector<bool> messo(n, false);
     QList<QWidget*> ordine;
@@ -98,9 +92,9 @@ QList<QWidget*> OrdineLettura(QList<QWidget*> controlli, const QWidget* riferime
         // Places that contradict each other are taken from the top.
         const std::size_t i = scelto ? *scelto : *riserva;
         messo[i] = true;
-        ordine << posti[i].controllo;
+        ordine << controlli[qsizetype(i)];
         for (std::size_t j = 0; j < n; ++j)
-            if (!messo[j] && LettoPrima(posti[i].rettangolo, posti[j].rettangolo))
+            if (!messo[j] && LettoPrima(posti[i], posti[j]))
                 --prima[j];
     }
     return ordine;

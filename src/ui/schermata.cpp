@@ -48,7 +48,6 @@ QMenuBar* Schermata::barraMenu()
         barra_->setNativeMenuBar(false);
         // The menu bar keeps the system colour over the screen's random background.
         barra_->setAutoFillBackground(true);
-        CollegaTastoMenu(barra_);
         disponi();
     }
     return barra_;

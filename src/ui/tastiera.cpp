@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QWindow>
@@ -85,6 +86,8 @@ protected:
             return false;
         // The hand first, at the key's first stop: an ignored key also visits the parents.
         auto* controllo = qobject_cast<QWidget*>(oggetto);
+        if (controllo && tasto->key() == Qt::Key_F10 && !tasto->modifiers())
+            return tasto->isAutoRepeat() || apriBarra(controllo);
         if (controllo && controllo == QApplication::focusWidget()) {
             const bool nuova = premente && primaPressione(*tasto);
             if (manoAffidata && manoAffidata(controllo, tasto, nuova))
@@ -98,7 +101,7 @@ protected:
 private:
     struct Stato {
         bool giu = false;
-        std::optional<quint64> rilascio;
+        quint64 rilascio = 0;
         quint32 codice = 0; // the platform's key code, to ask it whether the key is down
     };
 
@@ -141,6 +144,22 @@ private:
         const bool altroGiu = !premuti_.isEmpty();
         premuti_ << tasto.key();
         return !altroGiu;
+    }
+
+    // F10 reaches the menu bar, as Alt does (then the arrows, Enter and Escape):
+    // the bar's own Alt navigation, fed an Alt pressed and released alone.
+    static bool apriBarra(QWidget* controllo)
+    {
+        for (QMenuBar* barra : controllo->window()->findChildren<QMenuBar*>()) {
+            if (!barra->isVisible() || barra->actions().isEmpty())
+                continue;
+            QKeyEvent premuto(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+            QCoreApplication::sendEvent(controllo, &premuto);
+            QKeyEvent rilasciato(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+            QCoreApplication::sendEvent(controllo, &rilasciato);
+            return true;
+        }
+        return false;
     }
 
     static bool premi(QAbstractButton* bottone)

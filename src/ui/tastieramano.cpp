@@ -86,7 +86,12 @@ private:
         if (caselle.isEmpty() || !Mano::unica().prendi(pezzo))
             return;
         presoDaTastiera_ = pezzo;
-        apriCaselle(caselle);
+        // A box takes no focus of its own (CasellaDaTastiera), so closing it gives back none.
+        chiudiCaselle();
+        for (QWidget* casella : caselle) {
+            caselle_ << casella;
+            casella->setFocusPolicy(Qt::TabFocus);
+        }
         // The keyboard goes over to the boxes, from the first as the eye reads them.
         caselle.front()->setFocus(Qt::TabFocusReason);
     }
@@ -134,16 +139,6 @@ private:
         if (!fuoco || fuoco == bersaglio || (bersaglio && !bersaglio->isVisible()))
             riprendiFuoco(pezzo, bersaglio ? bersaglio->window() : nullptr);
         return true;
-    }
-
-    // A box takes no focus of its own (CasellaDaTastiera), so closing it gives back none.
-    void apriCaselle(const QList<QWidget*>& caselle)
-    {
-        chiudiCaselle();
-        for (QWidget* casella : caselle) {
-            caselle_ << casella;
-            casella->setFocusPolicy(Qt::TabFocus);
-        }
     }
 
     void chiudiCaselle()

@@ -89,10 +89,9 @@ protected:
             return false;
         case QEvent::Hide:
         case QEvent::EnabledChange:
-            // The screen changing, the piece used up: what is carried is gone.
-            if (sorgente_ && oggetto->isWidgetType()
-                && (oggetto == sorgente_.data() || static_cast<QWidget*>(oggetto)->isAncestorOf(sorgente_))
-                && (evento->type() == QEvent::Hide || !sorgente_->isEnabled()))
+            // The screen changing, the piece used up: what is carried is gone. A
+            // hidden or disabled parent tells its children too.
+            if (sorgente_ && (!sorgente_->isVisible() || !sorgente_->isEnabled()))
                 annulla();
             return false;
         default:
