@@ -344,7 +344,7 @@ std::optional<bool> SecondaDaTasto(int tasto)
 } // namespace
 
 BottoneDoppio::BottoneDoppio(const QString& didascalia, const QString& secondaAzione, QWidget* parent)
-    : QPushButton(parent)
+    : QPushButton(didascalia, parent)
     , secondaAzione_(secondaAzione)
 {
     DichiaraAccessibile<BottoneDoppio>({
@@ -359,7 +359,6 @@ BottoneDoppio::BottoneDoppio(const QString& didascalia, const QString& secondaAz
     });
     RinnovaAccessibile(this);
     InstallaTastiera();
-    setText(didascalia);
     setAccessibleName(didascalia);
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QPushButton::clicked, this, [this] { emit premuto(false); });

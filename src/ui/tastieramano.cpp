@@ -104,7 +104,7 @@ private:
         int freccia = tasto->key();
         switch (freccia) {
         case Qt::Key_Escape:
-            rimettiGiu();
+            rimettiGiu(presoDaTastiera_);
             return true;
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
@@ -157,13 +157,10 @@ private:
     }
 
     // Puts the piece back where it was taken, and the focus on it.
-    void rimettiGiu(QPointer<QWidget> pezzo = nullptr)
+    void rimettiGiu(QPointer<QWidget> pezzo)
     {
-        if (!pezzo)
-            pezzo = presoDaTastiera_;
-        QWidget* finestra = aperte().isEmpty() ? nullptr : aperte().front()->window();
         lascia();
-        riprendiFuoco(pezzo, finestra);
+        riprendiFuoco(pezzo, nullptr);
     }
 
     void lascia()
