@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -19,7 +18,6 @@
 #include <QStylePainter>
 #include <QTimer>
 
-#include <memory>
 #include <optional>
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QFocusFrame>
-#include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
