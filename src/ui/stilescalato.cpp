@@ -1,6 +1,7 @@
 #include "stilescalato.h"
 
 #include "carattere.h"
+#include "pittura.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -156,6 +157,7 @@ void PreparaAspetto()
         return;
     fatto = true;
     RegistraSostituzioniCaratteri();
+    PitturaSulFiloPrincipale();
     QApplication::setStyle(new StileProgramma);
 }
 
