@@ -25,12 +25,15 @@
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -76,6 +79,7 @@ private slots:
     void unFrameDalMenu();
     void attivaSenzaGestoreFinestre();
     void avvioSenzaGestoreFinestre();
+    void frameSenzaAltriFili();
 };
 
 void TestUi::scala_data()
@@ -1264,6 +1268,44 @@ void TestUi::avvioSenzaGestoreFinestre()
     QVERIFY(anello->isVisible());
     QCOMPARE(anello->widget(), avvio);
     a.navigatore.termina();
+}
+
+// A screen's frame is painted by the program's own thread: Qt's raster engine
+// would hand its larger fills (an answer box's frame and cursor, a picture
+// button's face) to the thread pool and sleep until it is done.
+void TestUi::frameSenzaAltriFili()
+{
+    Ambiente a;
+    a.casuale.intero(0, 18);
+    a.casuale.intero(5, 13);
+    a.casuale.intero(6, 9);
+    QVERIFY(a.apri("Form1"));
+    QWidget* finestra = a.navigatore.finestra();
+    finestra->resize(1920, 1080);
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra));
+    QVERIFY(a.trova<QLineEdit>("Text1")->hasFocus());
+
+    // Every thread of the pool busy until released, or for ten seconds at most.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int fili = pool->maxThreadCount();
+    QSemaphore occupati, via;
+    std::atomic<int> lasciati { 0 };
+    for (int i = 0; i < fili; ++i) {
+        pool->start([&] {
+            occupati.release();
+            if (!via.tryAcquire(1, 10000))
+                ++lasciati;
+        });
+    }
+    QVERIFY(occupati.tryAcquire(fili, 5000));
+
+    // The whole window at once, as after a change of screen.
+    finestra->repaint();
+    const int lasciatiAlFrame = lasciati;
+    via.release(fili);
+    pool->waitForDone();
+    QCOMPARE(lasciatiAlFrame, 0);
 }
 
 QTEST_MAIN(TestUi)
