@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +20,27 @@
 
 namespace {
 QSize dimensioneFinestra(Tela::LarghezzaRiferimento, Tela::AltezzaRiferimento);
+
+// The height a menu bar asks for, kept by all that decides it: QMenuBar lays out
+// and measures every entry's text at each call, twice for each new screen, and
+// every exercise screen's bar is the same.
+int AltezzaBarra(const QMenuBar* barra)
+{
+    QString chiave = barra->font().key() + QLatin1Char('|')
+        + QString::number(quintptr(barra->style()), 16) + QLatin1Char('|') + QString::number(barra->width())
+        + QLatin1Char('|') + QString::number(int(barra->layoutDirection()));
+    for (const QAction* voce : barra->actions()) {
+        if (voce->isVisible())
+            chiave += QLatin1Char('|') + (voce->isSeparator() ? QStringLiteral("-") : voce->text());
+    }
+    static QHash<QString, int> altezze;
+    const auto trovata = altezze.constFind(chiave);
+    if (trovata != altezze.cend())
+        return *trovata;
+    const int altezza = barra->sizeHint().height();
+    altezze.insert(chiave, altezza);
+    return altezza;
+}
 } // namespace
 
 void Schermata::impostaDimensioneFinestra(QSize dimensione)
@@ -135,7 +157,7 @@ void Schermata::disponi()
         // Its menus are windows of their own: they inherit neither.
         for (QMenu* menu : barra_->findChildren<QMenu*>())
             menu->setFont(CarattereInScala(QApplication::font(menu), scala));
-        altoTela = barra_->sizeHint().height();
+        altoTela = AltezzaBarra(barra_);
         barra_->setGeometry(0, 0, width(), altoTela);
     }
     tela_->impostaScala(scala);
