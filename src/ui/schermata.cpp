@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QRadioButton>
 #include <QResizeEvent>
 
@@ -41,6 +42,73 @@ int AltezzaBarra(const QMenuBar* barra)
     altezze.insert(chiave, altezza);
     return altezza;
 }
+// The menu bar, painted from a picture kept for its look while no entry is
+// highlighted: every exercise screen shows the same bar, and the style lays out
+// and draws each entry's text anew at each paint. The picture is the bar drawn
+// by Qt, background included, on an opaque pixmap like the window's own; it is
+// made after the first frame that needs it, which Qt draws itself.
+class BarraMenu final : public QMenuBar {
+public:
+    using QMenuBar::QMenuBar;
+
+protected:
+    void paintEvent(QPaintEvent* evento) override
+    {
+        if (ritraendo_ || activeAction() || hasFocus()) {
+            QMenuBar::paintEvent(evento);
+            return;
+        }
+        const QString chiave = chiaveAspetto();
+        QPixmap figura;
+        if (QPixmapCache::find(chiave, &figura)) {
+            QPainter(this).drawPixmap(0, 0, figura);
+            return;
+        }
+        QMenuBar::paintEvent(evento);
+        // Not from here: a widget cannot be drawn elsewhere while it paints.
+        QMetaObject::invokeMethod(this, [this, chiave] { ritrai(chiave); }, Qt::QueuedConnection);
+    }
+
+private:
+    // All the bar's picture depends on.
+    QString chiaveAspetto() const
+    {
+        QString chiave = QStringLiteral("virgolandia-barra:%1x%2@%3|%4|%5|%6|%7%8%9")
+                             .arg(width())
+                             .arg(height())
+                             .arg(devicePixelRatioF())
+                             .arg(font().key())
+                             .arg(palette().cacheKey())
+                             .arg(quintptr(style()), 0, 16)
+                             .arg(int(isActiveWindow()))
+                             .arg(int(isEnabled()))
+                             .arg(int(layoutDirection()));
+        for (const QAction* voce : actions()) {
+            chiave += QLatin1Char('|')
+                + QString::number(
+                    int(voce->isVisible()) | int(voce->isEnabled()) << 1 | int(voce->isSeparator()) << 2)
+                + voce->text();
+        }
+        return chiave;
+    }
+
+    void ritrai(const QString& chiave)
+    {
+        QPixmap figura;
+        if (!isVisible() || activeAction() || hasFocus() || chiaveAspetto() != chiave
+            || QPixmapCache::find(chiave, &figura))
+            return;
+        const qreal densita = devicePixelRatioF();
+        figura = QPixmap((QSizeF(size()) * densita).toSize());
+        figura.setDevicePixelRatio(densita);
+        ritraendo_ = true;
+        render(&figura, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        ritraendo_ = false;
+        QPixmapCache::insert(chiave, figura);
+    }
+
+    bool ritraendo_ = false;
+};
 } // namespace
 
 void Schermata::impostaDimensioneFinestra(QSize dimensione)
@@ -66,7 +134,7 @@ Schermata::Schermata(Programma& programma, const QString& nome, QWidget* parent)
 QMenuBar* Schermata::barraMenu()
 {
     if (!barra_) {
-        barra_ = new QMenuBar(this);
+        barra_ = new BarraMenu(this);
         barra_->setNativeMenuBar(false);
         // The menu bar keeps the system colour over the screen's random background.
         barra_->setAutoFillBackground(true);

@@ -80,6 +80,7 @@ private slots:
     void attivaSenzaGestoreFinestre();
     void avvioSenzaGestoreFinestre();
     void frameSenzaAltriFili();
+    void barraComeLaDisegnaQt();
 };
 
 void TestUi::scala_data()
@@ -1306,6 +1307,45 @@ void TestUi::frameSenzaAltriFili()
     via.release(fili);
     pool->waitForDone();
     QCOMPARE(lasciatiAlFrame, 0);
+}
+
+// The menu bar is painted from a kept picture: on screen it is what Qt itself
+// draws for a bar with the same entries, in the same place.
+void TestUi::barraComeLaDisegnaQt()
+{
+    Ambiente a;
+    a.casuale.intero(0, 18);
+    a.casuale.intero(5, 13);
+    a.casuale.intero(6, 9);
+    QVERIFY(a.apri("Form1"));
+    QWidget* finestra = a.navigatore.finestra();
+    finestra->resize(1920, 1080);
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra));
+    auto* barra = a.corrente()->findChild<QMenuBar*>();
+    QVERIFY(barra);
+    Schermata* schermata = a.corrente();
+    const QRect posto = barra->geometry();
+    auto ritratto = [schermata, posto] { return schermata->grab().toImage().copy(posto); };
+    // Drawn by Qt the first time, then from the picture made after that frame.
+    QCOMPARE(schermata->grab().size(), QSize(1920, 1080));
+    QCoreApplication::processEvents();
+    const QImage nostra = ritratto();
+
+    QMenuBar qt(schermata);
+    qt.setNativeMenuBar(false);
+    qt.setAutoFillBackground(true);
+    qt.setStyle(barra->style());
+    qt.setFont(barra->font());
+    for (const QAction* voce : barra->actions())
+        qt.addAction(voce->text());
+    qt.setGeometry(posto);
+    barra->hide();
+    qt.show();
+    const QImage diQt = ritratto();
+    barra->show();
+    QCOMPARE(nostra.size(), QSize(1920, barra->height()));
+    QCOMPARE(nostra.convertToFormat(QImage::Format_RGB32), diQt.convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(TestUi)
