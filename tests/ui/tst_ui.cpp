@@ -1,5 +1,6 @@
 #include "ambiente.h"
 #include "carattere.h"
+#include "compiti.h"
 #include "controlli.h"
 #include "lettoresistema.h"
 #include "messaggiqt.h"
@@ -1271,20 +1272,25 @@ void TestUi::avvioSenzaGestoreFinestre()
     a.navigatore.termina();
 }
 
+// Form1 with its first task, in a window of 1920 x 1080 on view; nullptr if it fails.
+QWidget* Form1Grande(Ambiente& a)
+{
+    if (!ScriviPrimoCompito(a.casuale, QStringLiteral("Form1")) || !a.apri(QStringLiteral("Form1")))
+        return nullptr;
+    QWidget* finestra = a.navigatore.finestra();
+    finestra->resize(1920, 1080);
+    finestra->show();
+    return QTest::qWaitForWindowExposed(finestra) ? finestra : nullptr;
+}
+
 // A screen's frame is painted by the program's own thread: Qt's raster engine
 // would hand its larger fills (an answer box's frame and cursor, a picture
 // button's face) to the thread pool and sleep until it is done.
 void TestUi::frameSenzaAltriFili()
 {
     Ambiente a;
-    a.casuale.intero(0, 18);
-    a.casuale.intero(5, 13);
-    a.casuale.intero(6, 9);
-    QVERIFY(a.apri("Form1"));
-    QWidget* finestra = a.navigatore.finestra();
-    finestra->resize(1920, 1080);
-    finestra->show();
-    QVERIFY(QTest::qWaitForWindowExposed(finestra));
+    QWidget* finestra = Form1Grande(a);
+    QVERIFY(finestra);
     QVERIFY(a.trova<QLineEdit>("Text1")->hasFocus());
 
     // Every thread of the pool busy until released, or for ten seconds at most.
@@ -1314,14 +1320,8 @@ void TestUi::frameSenzaAltriFili()
 void TestUi::barraComeLaDisegnaQt()
 {
     Ambiente a;
-    a.casuale.intero(0, 18);
-    a.casuale.intero(5, 13);
-    a.casuale.intero(6, 9);
-    QVERIFY(a.apri("Form1"));
-    QWidget* finestra = a.navigatore.finestra();
-    finestra->resize(1920, 1080);
-    finestra->show();
-    QVERIFY(QTest::qWaitForWindowExposed(finestra));
+    QWidget* finestra = Form1Grande(a);
+    QVERIFY(finestra);
     auto* barra = a.corrente()->findChild<QMenuBar*>();
     QVERIFY(barra);
     Schermata* schermata = a.corrente();
