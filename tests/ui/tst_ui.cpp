@@ -1288,6 +1288,9 @@ QWidget* Form1Grande(Ambiente& a)
 // button's face) to the thread pool and sleep until it is done.
 void TestUi::frameSenzaAltriFili()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows gives a program no way to stand in for a function of Qt's DLLs");
+#endif
     Ambiente a;
     QWidget* finestra = Form1Grande(a);
     QVERIFY(finestra);
