@@ -22,18 +22,27 @@
 namespace {
 QSize dimensioneFinestra(Tela::LarghezzaRiferimento, Tela::AltezzaRiferimento);
 
+// What a menu bar's entries show: each one's state and text.
+QString ChiaveVoci(const QMenuBar* barra)
+{
+    QString chiave;
+    for (const QAction* voce : barra->actions()) {
+        chiave += QLatin1Char('|')
+            + QString::number(
+                int(voce->isVisible()) | int(voce->isEnabled()) << 1 | int(voce->isSeparator()) << 2)
+            + voce->text();
+    }
+    return chiave;
+}
+
 // The height a menu bar asks for, kept by all that decides it: QMenuBar lays out
 // and measures every entry's text at each call, twice for each new screen, and
 // every exercise screen's bar is the same.
 int AltezzaBarra(const QMenuBar* barra)
 {
-    QString chiave = barra->font().key() + QLatin1Char('|')
+    const QString chiave = barra->font().key() + QLatin1Char('|')
         + QString::number(quintptr(barra->style()), 16) + QLatin1Char('|') + QString::number(barra->width())
-        + QLatin1Char('|') + QString::number(int(barra->layoutDirection()));
-    for (const QAction* voce : barra->actions()) {
-        if (voce->isVisible())
-            chiave += QLatin1Char('|') + (voce->isSeparator() ? QStringLiteral("-") : voce->text());
-    }
+        + QLatin1Char('|') + QString::number(int(barra->layoutDirection())) + ChiaveVoci(barra);
     static QHash<QString, int> altezze;
     const auto trovata = altezze.constFind(chiave);
     if (trovata != altezze.cend())
@@ -73,23 +82,17 @@ private:
     // All the bar's picture depends on.
     QString chiaveAspetto() const
     {
-        QString chiave = QStringLiteral("virgolandia-barra:%1x%2@%3|%4|%5|%6|%7%8%9")
-                             .arg(width())
-                             .arg(height())
-                             .arg(devicePixelRatioF())
-                             .arg(font().key())
-                             .arg(palette().cacheKey())
-                             .arg(quintptr(style()), 0, 16)
-                             .arg(int(isActiveWindow()))
-                             .arg(int(isEnabled()))
-                             .arg(int(layoutDirection()));
-        for (const QAction* voce : actions()) {
-            chiave += QLatin1Char('|')
-                + QString::number(
-                    int(voce->isVisible()) | int(voce->isEnabled()) << 1 | int(voce->isSeparator()) << 2)
-                + voce->text();
-        }
-        return chiave;
+        return QStringLiteral("virgolandia-barra:%1x%2@%3|%4|%5|%6|%7%8%9")
+                   .arg(width())
+                   .arg(height())
+                   .arg(devicePixelRatioF())
+                   .arg(font().key())
+                   .arg(palette().cacheKey())
+                   .arg(quintptr(style()), 0, 16)
+                   .arg(int(isActiveWindow()))
+                   .arg(int(isEnabled()))
+                   .arg(int(layoutDirection()))
+            + ChiaveVoci(this);
     }
 
     void ritrai(const QString& chiave)
